@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace vemiro {
+
+// What an open or save dialog is asked to show.
+struct FileDialogRequest {
+    QString title;
+    QString filter; // "name | pattern|name | pattern", as the windows write it
+    int filterIndex = 1;
+    QString fileName;
+};
+
+// The dialogs themselves; tests install a scripted one.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> open(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> save(const FileDialogRequest& request) = 0;
+    // The chosen colour, or nothing when cancelled.
+    virtual std::optional<QColor> color(const QColor& initial, const QString& title) = 0;
+};
+
+FileDialogs& fileDialogs();
+void setFileDialogs(FileDialogs* dialogs); // nullptr restores the real ones
+
+// Turns "Tutti i file (*.*) | *.*|File Vemiro-dati- | Vemiro-dati-*" into Qt name filters.
+// "*.*" means every file, since the data files carry no extension.
+QStringList qtNameFilters(const QString& filter);
+
+// A window's common dialog: it keeps its title, filter, index, file name and colour while the
+// window is loaded, so a command that does not set them meets what the last dialog left.
+class CommonDialog {
+public:
+    QString DialogTitle;
+    QString Filter;
+    int FilterIndex = 1;
+    QString FileName;
+    QColor Color = Qt::black;
+    int Flags = 0;
+
+    // Each returns false when the user cancels; FileName / Color then stay as they were.
+    bool ShowOpen();
+    bool ShowSave();
+    bool ShowColor();
+};
+
+} // namespace vemiro

@@ -1,0 +1,76 @@
+#include "controls.h"
+
+#include "twips.h"
+
+#include <QPainter>
+#include <QPalette>
+
+namespace vemiro {
+
+void setTag(QWidget* control, const QString& tag) { control->setProperty("Tag", tag); }
+
+QString tag(const QWidget* control) { return control->property("Tag").toString(); }
+
+void setBackground(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Button, color);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    control->setPalette(palette);
+}
+
+QColor background(const QWidget* control) { return control->palette().color(QPalette::Window); }
+
+Line::Line(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setEnds(double x1, double y1, double x2, double y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    const QRect box = pixelRect(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
+    setGeometry(box.adjusted(0, 0, 1, 1));
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QPoint origin = geometry().topLeft();
+    painter.drawLine(QPoint(toPixels(x1_), toPixels(y1_)) - origin,
+                     QPoint(toPixels(x2_), toPixels(y2_)) - origin);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBar::setRange(int min, int max, int smallChange, int largeChange)
+{
+    setMinimum(min);
+    setMaximum(max);
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
+}
+
+} // namespace vemiro

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QString>
+#include <QWidget>
+
+namespace vemiro {
+
+// The layout tag of a control ("@LT" moves it without resizing it; see the layout class).
+void setTag(QWidget* control, const QString& tag);
+QString tag(const QWidget* control);
+
+void setBackground(QWidget* control, const QColor& color);
+void setForeground(QWidget* control, const QColor& color);
+QColor background(const QWidget* control);
+
+// A line drawn between two points, in twips of its window's client area.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent = nullptr);
+    double X1() const { return x1_; }
+    double Y1() const { return y1_; }
+    double X2() const { return x2_; }
+    double Y2() const { return y2_; }
+    void setEnds(double x1, double y1, double x2, double y2);
+    void setX1(double v) { setEnds(v, y1_, x2_, y2_); }
+    void setY1(double v) { setEnds(x1_, v, x2_, y2_); }
+    void setX2(double v) { setEnds(x1_, y1_, v, y2_); }
+    void setY2(double v) { setEnds(x1_, y1_, x2_, v); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+};
+
+// A text box. Its change handler runs for program writes exactly as for typing, only when the
+// text differs, and nested when the handler itself writes: connect with onChange(), which
+// reads nothing from the signal, so a handler always reads the text as it stands.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    template <class Handler> void onChange(Handler handler)
+    {
+        connect(this, &QLineEdit::textChanged, this, [handler](const QString&) { handler(); },
+                Qt::DirectConnection);
+    }
+};
+
+// A vertical scroll bar as the program's windows use it: no tracking while the thumb is dragged,
+// the change handler runs on every change of value.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+    void setRange(int min, int max, int smallChange, int largeChange);
+};
+
+} // namespace vemiro

@@ -1,0 +1,59 @@
+#include "cp1252.h"
+
+#include <array>
+
+namespace vemiro {
+
+namespace {
+
+// Bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
+constexpr std::array<char16_t, 32> high = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+} // namespace
+
+QString fromCp1252(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const unsigned char b = static_cast<unsigned char>(byte);
+        if (b >= 0x80 && b < 0xA0 && high[b - 0x80] != 0)
+            text += QChar(high[b - 0x80]);
+        else
+            text += QChar(b); // undefined bytes pass through as their Latin-1 control
+    }
+    return text;
+}
+
+Cp1252Result toCp1252(const QString& text)
+{
+    Cp1252Result result;
+    result.bytes.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            result.bytes += char(u);
+            continue;
+        }
+        bool found = false;
+        for (std::size_t i = 0; i < high.size(); ++i) {
+            if (high[i] != 0 && high[i] == u) {
+                result.bytes += char(0x80 + i);
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            result.unencodable = c;
+            result.bytes.clear();
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace vemiro

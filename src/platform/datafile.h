@@ -1,0 +1,29 @@
+#pragma once
+
+#include "itemfile.h"
+
+#include <QString>
+#include <optional>
+
+namespace vemiro {
+
+// A failure reading or writing a data file, in words the user can act on.
+struct FileError {
+    QString message;
+};
+
+// Reads a whole file; the message names the file when it cannot be read.
+std::optional<QByteArray> readWholeFile(const QString& path, FileError* error);
+
+// Writes an item file atomically: the previous file stays intact when anything fails, and a
+// text the code page cannot hold refuses the save before anything is written.
+std::optional<FileError> saveItemFile(const QString& path, const ItemWriter& writer);
+
+// Writes bytes atomically.
+std::optional<FileError> saveBytes(const QString& path, const QByteArray& bytes);
+
+// Finds a file the program looks up by fixed name: the current folder, the program's folder,
+// then the installed data folder. Empty when none holds it.
+QString findDataFile(const QString& fileName);
+
+} // namespace vemiro

@@ -1,0 +1,90 @@
+#include "form.h"
+
+#include "controls.h"
+#include "forms.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace vemiro {
+
+Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), name_(name)
+{
+    setObjectName(name);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+}
+
+double Form::ScaleWidth() const { return toTwips(client_->width()); }
+double Form::ScaleHeight() const { return toTwips(client_->height()); }
+
+double Form::Left() const { return toTwips(pos().x()); }
+double Form::Top() const { return toTwips(pos().y()); }
+double Form::Width() const { return ScaleWidth() + frameWidth_; }
+
+double Form::Height() const { return ScaleHeight() + frameHeight_; }
+
+void Form::setLeft(double twips) { move(toPixels(twips), pos().y()); }
+void Form::setTop(double twips) { move(pos().x(), toPixels(twips)); }
+
+void Form::setWidth(double twips)
+{
+    resize(std::max(1, toPixels(twips - frameWidth_)), height());
+}
+
+void Form::setHeight(double twips)
+{
+    const int menu = menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->sizeHint().height() : 0;
+    resize(width(), std::max(1, toPixels(twips - frameHeight_)) + menu);
+}
+
+void Form::setFrameTwips(double width, double height)
+{
+    frameWidth_ = width;
+    frameHeight_ = height;
+}
+
+void Form::place(QWidget* control, double left, double top, double width, double height) const
+{
+    if (auto* line = qobject_cast<Line*>(control)) {
+        line->setEnds(left, top, width, height);
+        return;
+    }
+    control->setGeometry(pixelRect(left, top, width, height));
+}
+
+void Form::registerControl(QWidget* control)
+{
+    if (control->parentWidget() == nullptr)
+        control->setParent(client_);
+    controls_ << control;
+}
+
+QColor Form::BackColor() const { return background(client_); }
+
+void Form::setBackColor(const QColor& color) { setBackground(client_, color); }
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The close box unloads the window; the registry runs Form_Unload and may be refused.
+    if (Forms::instance().unload(name_))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    Forms::instance().windowHidden();
+}
+
+} // namespace vemiro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vemiro {
+
+class Form;
+
+// The single instances of the program's windows. A window is created and loaded the first time
+// anything refers to it, is shown modeless, and is destroyed when unloaded; access that must not
+// create a window uses ifLoaded().
+class Forms {
+public:
+    static Forms& instance();
+
+    using Factory = std::function<Form*()>;
+    void define(const QString& name, Factory factory);
+    bool isDefined(const QString& name) const;
+
+    // The window, created and loaded (its Form_Load run) if it is not loaded; nullptr only for a
+    // name no factory knows.
+    Form* load(const QString& name);
+    template <class T> T* load(const QString& name) { return dynamic_cast<T*>(load(name)); }
+
+    Form* ifLoaded(const QString& name) const;
+    template <class T> T* ifLoaded(const QString& name) const
+    {
+        return dynamic_cast<T*>(ifLoaded(name));
+    }
+    bool isLoaded(const QString& name) const { return ifLoaded(name) != nullptr; }
+    QStringList loadedNames() const;
+
+    // Loads the window if needed, shows it modeless and brings it to the front.
+    Form* show(const QString& name);
+
+    // Runs Form_Unload and destroys the window; false when the window refused to unload.
+    // A window that is not loaded is left alone (true).
+    bool unload(const QString& name);
+    void unloadAll();
+
+    // When set, the program unloads everything and ends as soon as no window of it is visible
+    // any more and none is about to be shown.
+    void setEndWhenNoneVisible(bool end) { endWhenNoneVisible_ = end; }
+    void windowHidden();
+
+private:
+    void checkAnyVisible();
+
+    QHash<QString, Factory> factories_;
+    QHash<QString, QPointer<Form>> loaded_;
+    QStringList loadOrder_;
+    bool endWhenNoneVisible_ = false;
+    bool checkPending_ = false;
+};
+
+} // namespace vemiro

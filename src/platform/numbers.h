@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vemiro {
+
+// Italian reading of a typed text: ',' is the decimal separator, '.' in the integer part is a
+// thousands mark and is skipped ("1.200" -> 1200, "12.5" -> 125). Blanks around are allowed.
+// Nothing when the text is blank or is not a number ("1,2,3", "12a").
+std::optional<double> parseItalian(const QString& text);
+
+// The number a text begins with, '.' as decimal separator, 0 when it begins with none
+// ("1,5" -> 1, "3a" -> 3, "abc" -> 0).
+double leadingNumber(const QString& text);
+
+// A number written into a caption, message, cell or file name: one leading blank when not
+// negative, '-' otherwise, '.' as decimal separator, no zero before the point (" 3", "-3", " .5").
+QString numberText(double number);
+
+// The same without the leading blank, as the data files write numbers ("3", "-3", ".5").
+QString fileNumberText(double number);
+
+// A number shown in Italian form without grouping ("523,14", "0,5", "-3").
+QString italianText(double number);
+
+// The display formats of the program.
+enum class NumberFormat {
+    Money,       // "##,##0.00"
+    Millesimi,   // "##0.000"
+    Surface,     // "###0.00"
+    Coefficient, // "0.00"
+};
+
+// Formats a number: its shortest decimal form (at most 15 significant digits) rounded half
+// away from zero to the format's decimals; decimal comma; '.' groups thousands in Money only.
+// Never "-0,00"; a value that is not finite gives the empty text.
+QString formatNumber(double number, NumberFormat format);
+
+// Formats a stored value: numbers and readable texts as formatNumber, other texts unchanged.
+QString formatValue(const class Value& value, NumberFormat format);
+
+// Snaps a value within 1e-9 (relative) of a whole number onto it, so that 8.2 * 100 is 820.
+double snapToWhole(double number);
+
+// The greatest whole number not above the snapped value.
+double floorSnapped(double number);
+
+} // namespace vemiro
