@@ -1,0 +1,198 @@
+#include "filedati.h"
+
+#include "platform/numbers.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vemiro
+{
+
+namespace
+{
+
+// The ten typed items of a room line, in file order.
+template <class Register> auto roomItems(Register& reg)
+{
+    return std::array{&reg.nomelocale,         &reg.superficielocale,   &reg.destinazionelocale,
+                      &reg.pianolocale,        &reg.orientamentolocale, &reg.prospettolocale,
+                      &reg.luminositalocale,   &reg.funzionalitalocale, &reg.volumelocale,
+                      &reg.riscaldamentolocale};
+}
+
+// Reads items in order and turns every fault into a message naming the file.
+class RegisterParser
+{
+public:
+    RegisterParser(ItemReader& reader, const QString& path) : reader_(reader), path_(path) {}
+
+    std::optional<Value> item(const QString& where)
+    {
+        std::optional<Value> value = reader_.next();
+        if (!value)
+            fail(QStringLiteral("il file è incompleto (mancano dati %1)").arg(where));
+        return value;
+    }
+
+    // A count: a whole number from 0 to the limit. A count never written reads as 0.
+    std::optional<int> count(const Value& value, int limit, const QString& what)
+    {
+        if (value.isBlank())
+            return 0;
+        const std::optional<double> number = value.toNumber();
+        if (!number || std::floor(*number) != *number || *number < 0 || *number > limit) {
+            fail(QStringLiteral("%1 (%2) non è un numero intero da 0 a %3")
+                     .arg(what, value.toText())
+                     .arg(limit));
+            return std::nullopt;
+        }
+        return int(*number);
+    }
+
+    void fail(const QString& fault)
+    {
+        if (!error_)
+            error_ = FileError{QStringLiteral("Impossibile aprire il file \"%1\": %2.")
+                                   .arg(QDir::toNativeSeparators(path_), fault)};
+    }
+
+    std::optional<FileError> error_;
+
+private:
+    ItemReader& reader_;
+    QString path_;
+};
+
+QString unitPlace(int unit)
+{
+    return QStringLiteral("del condomino n. %1").arg(unit);
+}
+
+bool readRooms(RegisterParser& parser, registrocondominio& reg, int unit, int rooms)
+{
+    const auto items = roomItems(reg);
+    for (int j = 1; j <= rooms; ++j) {
+        const QString where = QStringLiteral("nel locale n. %1 %2").arg(j).arg(unitPlace(unit));
+        for (RoomValues* entry : items) {
+            const std::optional<Value> value = parser.item(where);
+            if (!value)
+                return false;
+            entry->set(unit, j, *value);
+        }
+    }
+    return true;
+}
+
+bool readUnit(RegisterParser& parser, registrocondominio& reg, int unit)
+{
+    const QString where = QStringLiteral("nella riga %1").arg(unitPlace(unit));
+    std::array<Value, 5> items;
+    for (Value& value : items) {
+        std::optional<Value> read = parser.item(where);
+        if (!read)
+            return false;
+        value = *read;
+    }
+    const std::optional<int> rooms =
+        parser.count(items[3], registrocondominio::maxlocali,
+                     QStringLiteral("il numero dei locali %1").arg(unitPlace(unit)));
+    if (!rooms)
+        return false;
+    reg.nomecondomino[unit] = items[0];
+    reg.indirizzo[unit] = items[1];
+    reg.pianocondomino[unit] = items[2];
+    reg.numerolocali[unit] = items[3];
+    reg.millesimi[unit] = items[4];
+    return readRooms(parser, reg, unit, *rooms);
+}
+
+bool readRegister(RegisterParser& parser, registrocondominio& reg)
+{
+    const QString where = QStringLiteral("nella riga del condominio");
+    std::array<Value, 3> items;
+    for (Value& value : items) {
+        std::optional<Value> read = parser.item(where);
+        if (!read)
+            return false;
+        value = *read;
+    }
+    const std::optional<int> units = parser.count(items[1], registrocondominio::maxcondomini,
+                                                  QStringLiteral("il numero dei condomini"));
+    if (!units)
+        return false;
+    const Value& basis = items[2];
+    if (!basis.isBlank() && basis != Value(1) && basis != Value(2)) {
+        parser.fail(
+            QStringLiteral("il criterio di riscaldamento (%1) non è 1 né 2").arg(basis.toText()));
+        return false;
+    }
+    reg.nomecondominio = items[0];
+    reg.numerocondomini = *units;
+    reg.criterioriscaldamento = basis;
+    for (int i = 1; i <= *units; ++i)
+        if (!readUnit(parser, reg, i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void scrivifiledati(ItemWriter& writer, const registrocondominio& reg)
+{
+    const int units = std::clamp(reg.numerocondomini, 0, registrocondominio::maxcondomini);
+    writer.value(reg.nomecondominio);
+    writer.number(units);
+    writer.value(reg.criterioriscaldamento);
+    writer.endLine();
+    const auto items = roomItems(reg);
+    for (int i = 1; i <= units; ++i) {
+        writer.value(reg.nomecondomino[i]);
+        writer.value(reg.indirizzo[i]);
+        writer.value(reg.pianocondomino[i]);
+        const int count =
+            std::clamp(reg.numerolocali[i].toCount(), 0, registrocondominio::maxlocali);
+        // Never counted stays an empty item; a count is written as the rooms that follow.
+        if (reg.numerolocali[i].isBlank())
+            writer.value(reg.numerolocali[i]);
+        else
+            writer.number(count);
+        writer.value(reg.millesimi[i]);
+        writer.endLine();
+        for (int j = 1; j <= count; ++j) {
+            for (const RoomValues* entry : items)
+                writer.value((*entry)(i, j));
+            writer.endLine();
+        }
+    }
+}
+
+std::optional<FileError> salvafiledati(const QString& path, const registrocondominio& reg)
+{
+    ItemWriter writer;
+    scrivifiledati(writer, reg);
+    return saveItemFile(path, writer);
+}
+
+RegisterRead leggidati(ItemReader& reader, const QString& path)
+{
+    RegisterParser parser(reader, path);
+    registrocondominio reg;
+    if (!readRegister(parser, reg))
+        return *parser.error_;
+    return reg;
+}
+
+RegisterRead leggifiledati(const QString& path)
+{
+    FileError error;
+    const std::optional<QByteArray> bytes = readWholeFile(path, &error);
+    if (!bytes)
+        return error;
+    ItemReader reader(*bytes);
+    return leggidati(reader, path);
+}
+
+} // namespace vemiro
