@@ -1,0 +1,107 @@
+#include "coefficientwindow.h"
+
+#include "frame/clsresize.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vemiro
+{
+
+namespace
+{
+
+constexpr double designWidth = 9600;
+constexpr double designHeight = 3705;
+const QColor yellow(0xFF, 0xFF, 0x00);
+
+QLabel* makeLabel(const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Box);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackground(label, yellow);
+    return label;
+}
+
+QFont sansSerifBold(double points)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+coefficientwindow::coefficientwindow(const CoefficientSheet& sheet, QWidget* parent)
+    : Form(sheet.formName, parent)
+{
+    setWindowTitle(sheet.caption);
+    setFrameTwips(120, 405);
+    setWidth(designWidth);
+    setHeight(designHeight);
+
+    titolo = makeLabel(QStringLiteral("titolo"),
+                       QStringLiteral("Criteri di valutazione dei coefficienti (Circ.Min.LL.PP. "
+                                      "n.12480 del 23/3/1966)"));
+    titolo->setAlignment(Qt::AlignCenter);
+    titolo->setFont(sansSerifBold(9.75));
+    setForeground(titolo, QColor(0x00, 0x00, 0xC0));
+    add(titolo, 360, 240, 8775, 375);
+
+    for (const CoefficientLabel& entry : sheet.labels) {
+        QLabel* label = makeLabel(entry.name, entry.caption);
+        if (entry.heading)
+            label->setFont(sansSerifBold(8.25));
+        add(label, entry.left, entry.top, entry.width, entry.height);
+    }
+
+    chiudo = new QPushButton(QStringLiteral("&chiudi"));
+    chiudo->setObjectName(QStringLiteral("chiudo"));
+    chiudo->setToolTip(QStringLiteral("cliccare per chiudere la finestra dei coefficienti di ") +
+                       sheet.subject);
+    add(chiudo, 8040, 2880, 1095, 375);
+    connect(chiudo, &QPushButton::clicked, this, [this] { chiudo_Click(); });
+}
+
+coefficientwindow::~coefficientwindow() = default;
+
+void coefficientwindow::Form_Load()
+{
+    layout_ = std::make_unique<clsResize>();
+    layout_->setSourceForm(this);
+    layout_->SizeFormToScreen(75);
+    setHeight(designHeight);
+    setWidth(designWidth);
+}
+
+void coefficientwindow::Form_Resize()
+{
+    if (layout_)
+        layout_->ResizeControls();
+}
+
+void coefficientwindow::Form_Unload(int&)
+{
+    layout_.reset();
+}
+
+// Unloading destroys the window; the deletion waits for the click to return.
+void coefficientwindow::chiudo_Click()
+{
+    Forms::instance().unload(name());
+}
+
+void defineCoefficientWindows()
+{
+    for (const CoefficientSheet& sheet : coefficientSheets())
+        Forms::instance().define(sheet.formName, [&sheet] { return new coefficientwindow(sheet); });
+}
+
+} // namespace vemiro
