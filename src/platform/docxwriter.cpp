@@ -1,0 +1,336 @@
+#include "docxwriter.h"
+
+#include "xmltext.h"
+
+#include <QDir>
+#include <cmath>
+#include <zip.h>
+
+namespace vemiro
+{
+
+namespace
+{
+
+// A4 with 2 cm margins, in twentieths of a point.
+constexpr int pageWidth = 11906;
+constexpr int pageHeight = 16838;
+constexpr int margin = 1134;
+constexpr int textWidth = pageWidth - 2 * margin;
+
+constexpr char xmlHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr char wordNamespace[] =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+
+class BodyWriter
+{
+public:
+    BodyWriter(QByteArray& out, const QString& defaultFont) : out(out), defaultFont(defaultFont) {}
+
+    void paragraph(const Paragraph& paragraph)
+    {
+        out.append("<w:p>");
+        paragraphProperties(paragraph.alignment, paragraph.isEmpty(), paragraph.markSize);
+        for (const TextRun& run : paragraph.runs) {
+            if (run.pageBreak)
+                out.append("<w:r><w:br w:type=\"page\"/></w:r>");
+            else
+                textRun(run.text, run.font, run.size, run.bold);
+        }
+        out.append("</w:p>");
+    }
+
+    void table(const WordTable& table)
+    {
+        if (table.rows < 1 || table.columns < 1)
+            return;
+        out.append("<w:tbl><w:tblPr><w:tblStyle w:val=\"");
+        out.append(table.shadedHeader ? shadedHeaderStyleId : plainTableStyleId);
+        out.append("\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLook w:val=\"04A0\" "
+                   "w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
+                   "w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>");
+        const QByteArray column =
+            "<w:gridCol w:w=\"" + QByteArray::number(textWidth / table.columns) + "\"/>";
+        for (int c = 0; c < table.columns; ++c)
+            out.append(column);
+        out.append("</w:tblGrid>");
+        const QString* cell = table.cells.constData();
+        for (int r = 0; r < table.rows; ++r) {
+            out.append("<w:tr>");
+            for (int c = 0; c < table.columns; ++c, ++cell) {
+                out.append("<w:tc>");
+                cellText(*cell, table, table.columnAlignment[c]);
+                out.append("</w:tc>");
+            }
+            out.append("</w:tr>");
+        }
+        out.append("</w:tbl>");
+    }
+
+private:
+    // A cell holds one paragraph per line of its text.
+    void cellText(const QString& text, const WordTable& table, Alignment alignment)
+    {
+        const QStringView all(text);
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= all.size(); ++i) {
+            if (i < all.size() && all[i] != u'\r' && all[i] != u'\n')
+                continue;
+            const QStringView line = all.mid(start, i - start);
+            out.append("<w:p>");
+            paragraphProperties(alignment, line.isEmpty(), table.size);
+            if (!line.isEmpty())
+                textRun(line, table.font, table.size, false);
+            out.append("</w:p>");
+            if (i < all.size() && all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+
+    void paragraphProperties(Alignment alignment, bool empty, double markSize)
+    {
+        if (alignment == Alignment::Left && !empty)
+            return;
+        out.append("<w:pPr>");
+        if (alignment == Alignment::Right)
+            out.append("<w:jc w:val=\"right\"/>");
+        else if (alignment == Alignment::Justify)
+            out.append("<w:jc w:val=\"both\"/>");
+        if (empty) {
+            out.append("<w:rPr>");
+            size(markSize);
+            out.append("</w:rPr>");
+        }
+        out.append("</w:pPr>");
+    }
+
+    void size(double points)
+    {
+        const QByteArray halfPoints = QByteArray::number(std::max(1L, std::lround(points * 2)));
+        out.append("<w:sz w:val=\"").append(halfPoints).append("\"/><w:szCs w:val=\"");
+        out.append(halfPoints).append("\"/>");
+    }
+
+    void textRun(QStringView text, const QString& font, double points, bool bold)
+    {
+        out.append("<w:r><w:rPr>");
+        if (!font.isEmpty() && font != defaultFont) {
+            out.append("<w:rFonts w:ascii=\"");
+            appendXmlText(out, font);
+            out.append("\" w:hAnsi=\"");
+            appendXmlText(out, font);
+            out.append("\" w:cs=\"");
+            appendXmlText(out, font);
+            out.append("\"/>");
+        }
+        if (bold)
+            out.append("<w:b/><w:bCs/>");
+        size(points);
+        out.append("</w:rPr>");
+        // Tabs are elements of their own between the texts.
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u'\t')
+                continue;
+            if (i > start) {
+                out.append("<w:t xml:space=\"preserve\">");
+                appendXmlText(out, text.mid(start, i - start));
+                out.append("</w:t>");
+            }
+            if (i < text.size())
+                out.append("<w:tab/>");
+            start = i + 1;
+        }
+        out.append("</w:r>");
+    }
+
+    QByteArray& out;
+    const QString& defaultFont;
+};
+
+qsizetype estimatedSize(const WordDocument& document)
+{
+    qsizetype size = 4096 + qsizetype(document.paragraphs().size()) * 160;
+    for (const WordTable& table : document.tables())
+        size += table.cells.size() * 120 + table.rows * 20;
+    return size;
+}
+
+QByteArray stylesXml(const QString& font)
+{
+    QByteArray out(xmlHead);
+    out.append("<w:styles ").append(wordNamespace).append("><w:docDefaults><w:rPrDefault><w:rPr>");
+    if (!font.isEmpty()) {
+        QByteArray name;
+        appendXmlText(name, font);
+        out.append("<w:rFonts w:ascii=\"" + name + "\" w:hAnsi=\"" + name + "\" w:eastAsia=\"" +
+                   name + "\" w:cs=\"" + name + "\"/>");
+    }
+    const QByteArray border = " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
+    const QByteArray borders = "<w:tblBorders><w:top" + border + "<w:left" + border + "<w:bottom" +
+                               border + "<w:right" + border + "<w:insideH" + border + "<w:insideV" +
+                               border + "</w:tblBorders>";
+    out.append("<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/><w:lang w:val=\"it-IT\"/></w:rPr>"
+               "</w:rPrDefault><w:pPrDefault/></w:docDefaults>"
+               "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normale\">"
+               "<w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
+               "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"Tabellanormale\">"
+               "<w:name w:val=\"Normal Table\"/><w:uiPriority w:val=\"99\"/><w:semiHidden/>"
+               "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar>"
+               "<w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" w:type=\"dxa\"/>"
+               "<w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/>"
+               "</w:tblCellMar></w:tblPr></w:style>");
+    out.append("<w:style w:type=\"table\" w:styleId=\"").append(plainTableStyleId);
+    out.append("\"><w:name w:val=\"Table Grid\"/><w:basedOn w:val=\"Tabellanormale\"/><w:tblPr>" +
+               borders + "</w:tblPr></w:style>");
+    out.append("<w:style w:type=\"table\" w:styleId=\"").append(shadedHeaderStyleId);
+    out.append("\"><w:name w:val=\"Table Colorful 2\"/><w:basedOn w:val=\"Tabellanormale\"/>"
+               "<w:tblPr>" +
+               borders +
+               "</w:tblPr><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"FFFFE5\"/>"
+               "</w:tcPr><w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/><w:bCs/>"
+               "<w:color w:val=\"FFFFFF\"/></w:rPr><w:tcPr><w:shd w:val=\"clear\" "
+               "w:color=\"auto\" w:fill=\"800000\"/></w:tcPr></w:tblStylePr></w:style>"
+               "</w:styles>");
+    return out;
+}
+
+const QByteArray contentTypes =
+    QByteArray(xmlHead) +
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" "
+    "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/></Types>";
+
+const QByteArray packageRelations =
+    QByteArray(xmlHead) +
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>";
+
+const QByteArray documentRelations =
+    QByteArray(xmlHead) +
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/styles\" Target=\"styles.xml\"/></Relationships>";
+
+struct Part {
+    const char* name;
+    const QByteArray& data;
+};
+
+// Zips the parts into memory; the archive's own source outlives the archive to be read back.
+std::optional<QByteArray> zipParts(std::initializer_list<Part> parts, QString* reason)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    auto fail = [&](const char* what) -> std::optional<QByteArray> {
+        if (reason)
+            *reason = QString::fromUtf8(what);
+        zip_error_fini(&error);
+        return std::nullopt;
+    };
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!memory)
+        return fail(zip_error_strerror(&error));
+    zip_source_keep(memory);
+    zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_source_free(memory);
+        return fail(zip_error_strerror(&error));
+    }
+    for (const Part& part : parts) {
+        zip_source_t* source =
+            zip_source_buffer(archive, part.data.constData(), zip_uint64_t(part.data.size()), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(archive, part.name, source, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            QByteArray message = zip_strerror(archive);
+            zip_discard(archive);
+            zip_source_free(memory);
+            return fail(message.constData());
+        }
+        // The fastest deflate level: the parts are mostly repeated markup.
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+    }
+    if (zip_close(archive) != 0) {
+        QByteArray message = zip_strerror(archive);
+        zip_discard(archive);
+        zip_source_free(memory);
+        return fail(message.constData());
+    }
+    QByteArray bytes;
+    if (zip_source_open(memory) == 0) {
+        zip_source_seek(memory, 0, SEEK_END);
+        const zip_int64_t size = zip_source_tell(memory);
+        zip_source_seek(memory, 0, SEEK_SET);
+        if (size > 0) {
+            bytes.resize(size);
+            if (zip_source_read(memory, bytes.data(), zip_uint64_t(size)) != size)
+                bytes.clear();
+        }
+        zip_source_close(memory);
+    }
+    zip_source_free(memory);
+    if (bytes.isEmpty())
+        return fail("archivio vuoto");
+    zip_error_fini(&error);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray documentXml(const WordDocument& document)
+{
+    QByteArray out;
+    out.reserve(estimatedSize(document));
+    out.append(xmlHead);
+    out.append("<w:document ").append(wordNamespace).append("><w:body>");
+    BodyWriter body(out, document.defaultFont());
+    for (const WordDocument::Block& block : document.blocks()) {
+        if (block.kind == WordDocument::Block::ParagraphBlock)
+            body.paragraph(document.paragraphs()[block.index]);
+        else
+            body.table(document.tables()[block.index]);
+    }
+    out.append("<w:sectPr><w:pgSz w:w=\"" + QByteArray::number(pageWidth) + "\" w:h=\"" +
+               QByteArray::number(pageHeight) + "\"/><w:pgMar w:top=\"" +
+               QByteArray::number(margin) + "\" w:right=\"" + QByteArray::number(margin) +
+               "\" w:bottom=\"" + QByteArray::number(margin) + "\" w:left=\"" +
+               QByteArray::number(margin) +
+               "\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/></w:sectPr>");
+    out.append("</w:body></w:document>");
+    return out;
+}
+
+std::optional<QByteArray> packDocx(const WordDocument& document, QString* reason)
+{
+    const QByteArray body = documentXml(document);
+    const QByteArray styles = stylesXml(document.defaultFont());
+    return zipParts({{"[Content_Types].xml", contentTypes},
+                     {"_rels/.rels", packageRelations},
+                     {"word/_rels/document.xml.rels", documentRelations},
+                     {"word/styles.xml", styles},
+                     {"word/document.xml", body}},
+                    reason);
+}
+
+std::optional<FileError> saveDocx(const WordDocument& document, const QString& path)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = packDocx(document, &reason);
+    if (!bytes) {
+        return FileError{QStringLiteral("Impossibile creare il documento \"%1\": %2.")
+                             .arg(QDir::toNativeSeparators(path), reason)};
+    }
+    return saveBytes(path, *bytes);
+}
+
+} // namespace vemiro
