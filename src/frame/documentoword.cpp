@@ -1,0 +1,197 @@
+#include "documentoword.h"
+
+#include "platform/desktop.h"
+#include "platform/docxwriter.h"
+#include "platform/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <memory>
+
+namespace vemiro::documentoword
+{
+
+namespace
+{
+
+std::unique_ptr<WordDocument> current;
+QString folderOverride;
+
+WordDocument& document()
+{
+    if (!current)
+        current = std::make_unique<WordDocument>();
+    return *current;
+}
+
+void writeText(const Testo& piece)
+{
+    if (piece.size)
+        document().setSize(*piece.size);
+    document().write(piece.text);
+}
+
+// Characters no file name may hold become blanks; what is left is trimmed and shortened.
+QString fileBaseName(const QString& descriptiveName)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    name.reserve(descriptiveName.size());
+    for (QChar c : descriptiveName)
+        name.append(c.unicode() < 32 || forbidden.contains(c) ? QChar(u' ') : c);
+    name = name.simplified().left(120).trimmed();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("Stampa") : name;
+}
+
+// Reserves a new file by creating it; an existing one is never taken.
+QString reserveNewFile(const QDir& folder, const QString& base, QString* failure)
+{
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = n == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(n);
+        const QString path = folder.filePath(name + QStringLiteral(".docx"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!file.exists()) {
+            *failure = QStringLiteral("Impossibile creare il documento \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(path), file.errorString());
+            return {};
+        }
+    }
+    *failure = QStringLiteral("Impossibile trovare un nome libero per il documento \"%1\" "
+                              "nella cartella \"%2\".")
+                   .arg(base, QDir::toNativeSeparators(folder.path()));
+    return {};
+}
+
+bool reportFailure(const QString& message)
+{
+    msgbox(message, style::Exclamation);
+    return false;
+}
+
+} // namespace
+
+void aprireword(const QString& font)
+{
+    current = std::make_unique<WordDocument>(font);
+}
+
+void scrivitesto(double size, const QString& text)
+{
+    writeText({size, text});
+}
+
+void grassettoalterna()
+{
+    document().toggleBold();
+}
+
+void aggiungiparagrafo(std::initializer_list<Testo> texts)
+{
+    document().startParagraph();
+    for (const Testo& piece : texts)
+        writeText(piece);
+}
+
+void aggiungiparagrafo(std::optional<double> size, const QString& text)
+{
+    aggiungiparagrafo({Testo{size, text}});
+}
+
+void continuaparagrafo(std::optional<double> size, const QString& text)
+{
+    writeText({size, text});
+}
+
+void aggiungitabella(int rows, int columns, std::optional<double> size, QStringList cells)
+{
+    WordTable& table = document().addTable(rows, columns, size);
+    const qsizetype count = std::min(cells.size(), table.cells.size());
+    for (qsizetype i = 0; i < count; ++i)
+        table.cells[i] = std::move(cells[i]);
+    table.shadedHeader = true;
+}
+
+void allineacolonne(int table, const std::vector<int>& columns)
+{
+    document().alignColumns(table, columns, Alignment::Right);
+}
+
+void giustificatutto()
+{
+    document().justifyAll();
+}
+
+bool salvadocumento(const QString& name)
+{
+    QString path = name;
+    if (path.endsWith(QStringLiteral(".doc"), Qt::CaseInsensitive))
+        path.append(u'x');
+    if (QFileInfo(path).isRelative()) {
+        const QString folder = outputFolder();
+        if (!QDir().mkpath(folder)) {
+            return reportFailure(QStringLiteral("Impossibile creare la cartella \"%1\" per "
+                                                "salvare il documento.")
+                                     .arg(QDir::toNativeSeparators(folder)));
+        }
+        path = QDir(folder).filePath(path);
+    }
+    if (const std::optional<FileError> error = saveDocx(document(), path))
+        return reportFailure(error->message);
+    return true;
+}
+
+bool mostradocumento(const QString& descriptiveName)
+{
+    const QString folder = outputFolder();
+    if (!QDir().mkpath(folder)) {
+        return reportFailure(QStringLiteral("Impossibile creare la cartella \"%1\" per "
+                                            "salvare il documento.")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    }
+    QString failure;
+    const QString path = reserveNewFile(QDir(folder), fileBaseName(descriptiveName), &failure);
+    if (path.isEmpty())
+        return reportFailure(failure);
+    if (const std::optional<FileError> error = saveDocx(document(), path)) {
+        QFile::remove(path); // only the empty file reserved above
+        return reportFailure(error->message);
+    }
+    if (!desktop().openDocument(path)) {
+        return reportFailure(QStringLiteral("Il documento è stato salvato in \"%1\", ma "
+                                            "nessuna applicazione ha potuto aprirlo. Aprirlo "
+                                            "con un programma di videoscrittura.")
+                                 .arg(QDir::toNativeSeparators(path)));
+    }
+    return true;
+}
+
+const WordDocument* docword()
+{
+    return current.get();
+}
+
+const WordTable* tabellaword()
+{
+    return current ? current->lastTable() : nullptr;
+}
+
+void setOutputFolder(const QString& folder)
+{
+    folderOverride = folder;
+}
+
+QString outputFolder()
+{
+    if (!folderOverride.isEmpty())
+        return folderOverride;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Vemiro/Stampe"));
+}
+
+} // namespace vemiro::documentoword
