@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Reads a .docx file back for tests: its paragraphs and tables in document order, with the
+// formatting the printouts set. Typical use:
+//
+//     QString error;
+//     const auto doc = DocxDocument::read(path, &error);
+//     QVERIFY2(doc, qPrintable(error));
+//     QCOMPARE(doc->paragraphs[0].text, "Condominio: Roma");
+//     QCOMPARE(doc->tables[0].text(2, 1), "nome condomino");
+namespace vemiro::testing
+{
+
+struct DocxRun {
+    QString text;    // a tab reads '\t', a page break '\f', a line break '\n'
+    QString font;    // the run's own font, else the document's default
+    double size = 0; // points; the run's own size, else the document's default
+    bool bold = false;
+};
+
+struct DocxParagraph {
+    QString text; // the runs' texts joined
+    QList<DocxRun> runs;
+    QString alignment = QStringLiteral("left"); // "left", "right", "both" (justified), "center"
+    double markSize = 0;                        // the size of the paragraph end
+    bool hasPageBreak() const { return text.contains(QChar(12)); }
+};
+
+struct DocxCell {
+    QList<DocxParagraph> paragraphs;
+    QString text() const;      // the paragraphs' texts joined by '\r'
+    QString alignment() const; // of the first paragraph
+    double size() const;       // of the first run, else of the first paragraph's end
+};
+
+struct DocxTable {
+    QList<QList<DocxCell>> cells; // by row, then column
+    QString style;                // style id
+    bool shadedHeader = false;    // the style shades and bolds the heading row, and it is on
+
+    int rows() const { return int(cells.size()); }
+    int columns() const { return cells.isEmpty() ? 0 : int(cells.first().size()); }
+    // Row and column counted from 1.
+    const DocxCell& cell(int row, int column) const { return cells[row - 1][column - 1]; }
+    QString text(int row, int column) const { return cell(row, column).text(); }
+    QString alignment(int row, int column) const { return cell(row, column).alignment(); }
+    QStringList row(int row) const; // the texts of one row
+    double size() const;            // the size shared by every cell, 0 when they differ
+};
+
+struct DocxBlock {
+    enum Kind { Paragraph, Table } kind;
+    int index; // into paragraphs or tables
+};
+
+struct DocxDocument {
+    QList<DocxParagraph> paragraphs; // the body's own, outside tables
+    QList<DocxTable> tables;
+    QList<DocxBlock> order; // body paragraphs and tables in document order
+    QString defaultFont;
+    double defaultSize = 0;
+
+    // Null with a reason when the file is not a readable .docx.
+    static std::optional<DocxDocument> read(const QString& path, QString* error = nullptr);
+
+    QStringList paragraphTexts() const;
+    // The body's paragraphs with text, tables as "[table N]", in order: handy to compare
+    // a document's outline at once.
+    QStringList outline() const;
+};
+
+} // namespace vemiro::testing
