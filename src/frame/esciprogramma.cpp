@@ -1,0 +1,84 @@
+#include "esciprogramma.h"
+
+#include "frmsplash.h"
+#include "modvemiro.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+
+#include <QLabel>
+
+namespace vemiro
+{
+
+const QStringList& ordineScaricamento()
+{
+    static const QStringList order = {
+        QStringLiteral("scelta"),
+        QStringLiteral("dati"),
+        QStringLiteral("coeffdestinazione"),
+        QStringLiteral("coeffpiano"),
+        QStringLiteral("coefforientamento"),
+        QStringLiteral("coeffprospetto"),
+        QStringLiteral("coeffluminosità"),
+        QStringLiteral("coeffglobale"),
+        QStringLiteral("coeffvolume"),
+        QStringLiteral("spese"),
+        QStringLiteral("pagamenti"),
+        QStringLiteral("conduttore"),
+        QStringLiteral("assemblea"),
+        QStringLiteral("convocazione"),
+        QStringLiteral("sentenze"),
+        QStringLiteral("regolamento"),
+        QStringLiteral("modelli"),
+        QStringLiteral("guidadati"),
+        QStringLiteral("guidaspese"),
+        QStringLiteral("guidapagamenti"),
+        QStringLiteral("guidaassemblea"),
+        QStringLiteral("guidaconvocazione"),
+        QStringLiteral("guidasentenze"),
+        QStringLiteral("guidaregolamento"),
+        QStringLiteral("guidamodelli"),
+        QStringLiteral("guidaattuazione"),
+        QStringLiteral("guidacodice"),
+        QStringLiteral("sommario"),
+        QStringLiteral("manuale"),
+        QStringLiteral("guidastampa"),
+        QStringLiteral("guidaarchivio"),
+        QStringLiteral("guidafunzionamento"),
+        QStringLiteral("frmTip"),
+        QStringLiteral("prodotti"),
+        QStringLiteral("supportoclienti"),
+        QStringLiteral("informa"),
+        QStringLiteral("guidaconduttore"),
+    };
+    return order;
+}
+
+void esciprogramma()
+{
+    const int risposta =
+        msgbox(QStringLiteral("Vuoi uscire da ") + identity().nomeprogramma + QStringLiteral("?"),
+               style::YesNo + style::Question + style::SecondDefault,
+               QStringLiteral("Attenzione: i dati non archiviati andranno persi !"));
+    if (risposta == answerNo)
+        return;
+
+    Forms& forms = Forms::instance();
+    for (const QString& name : ordineScaricamento())
+        forms.unload(name);
+
+    // Loaded again if a key unloaded it meanwhile: its set-up restarts the music and the texts.
+    auto* splash = forms.load<frmSplash>(QStringLiteral("frmSplash"));
+    if (!splash)
+        return;
+    splash->MMControl1.setCommand(QStringLiteral("play"));
+    forms.show(QStringLiteral("frmSplash"));
+    splash->label[2]->setText(QStringLiteral("          elaborazione eseguita con"));
+}
+
+void mostramenu()
+{
+    Forms::instance().show(QStringLiteral("scelta"));
+}
+
+} // namespace vemiro
