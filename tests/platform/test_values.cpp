@@ -1,0 +1,191 @@
+#include "platform/numbers.h"
+#include "platform/value.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace vemiro;
+
+class TestValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void italianReading_data();
+    void italianReading();
+    void leadingReading_data();
+    void leadingReading();
+    void numbersInTexts_data();
+    void numbersInTexts();
+    void displayFormats_data();
+    void displayFormats();
+    void snapping_data();
+    void snapping();
+    void threeStates();
+};
+
+void TestValues::italianReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("number");
+    QTest::newRow("thousands mark") << "1.200" << true << 1200.0;
+    QTest::newRow("point is not a decimal") << "12.5" << true << 125.0;
+    QTest::newRow("decimal comma") << "1,5" << true << 1.5;
+    QTest::newRow("grouped with decimals") << "1.234,56" << true << 1234.56;
+    QTest::newRow("negative") << "-3" << true << -3.0;
+    QTest::newRow("no digit before the comma") << ",5" << true << 0.5;
+    QTest::newRow("blanks around") << " 7 " << true << 7.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("letters") << "12a" << false << 0.0;
+    QTest::newRow("sign alone") << "-" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void TestValues::italianReading()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QFETCH(double, number);
+    const std::optional<double> read = parseItalian(text);
+    QCOMPARE(read.has_value(), readable);
+    if (readable)
+        QCOMPARE(*read, number);
+    QCOMPARE(Value(text).toNumberOr0(), readable ? number : 0.0);
+}
+
+void TestValues::leadingReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("comma ends the number") << "1,5" << 1.0;
+    QTest::newRow("point is decimal") << "2.5" << 2.5;
+    QTest::newRow("letters after") << "3a" << 3.0;
+    QTest::newRow("negative floor") << "-1" << -1.0;
+    QTest::newRow("leading zero") << "01" << 1.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("no digit before the point") << ".5" << 0.5;
+}
+
+void TestValues::leadingReading()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(leadingNumber(text), number);
+}
+
+void TestValues::numbersInTexts_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("italian");
+    QTest::newRow("whole") << 3.0 << " 3"
+                           << "3"
+                           << "3";
+    QTest::newRow("negative") << -3.0 << "-3"
+                              << "-3"
+                              << "-3";
+    QTest::newRow("below one") << 0.5 << " .5"
+                               << ".5"
+                               << "0,5";
+    QTest::newRow("negative below one") << -0.25 << "-.25"
+                                        << "-.25"
+                                        << "-0,25";
+    QTest::newRow("zero") << 0.0 << " 0"
+                          << "0"
+                          << "0";
+    QTest::newRow("millesimi") << 523.14 << " 523.14"
+                               << "523.14"
+                               << "523,14";
+    QTest::newRow("fifteen digits") << 0.1 + 0.2 << " .3"
+                                    << ".3"
+                                    << "0,3";
+}
+
+void TestValues::numbersInTexts()
+{
+    QFETCH(double, number);
+    QFETCH(QString, caption);
+    QFETCH(QString, file);
+    QFETCH(QString, italian);
+    QCOMPARE(numberText(number), caption);
+    QCOMPARE(fileNumberText(number), file);
+    QCOMPARE(italianText(number), italian);
+    QCOMPARE(Value(number).toText(), italian);
+}
+
+void TestValues::displayFormats_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("shown");
+    const int money = int(NumberFormat::Money);
+    const int millesimi = int(NumberFormat::Millesimi);
+    const int surface = int(NumberFormat::Surface);
+    const int coefficient = int(NumberFormat::Coefficient);
+    QTest::newRow("money grouping") << 1234567.89 << money << "1.234.567,89";
+    QTest::newRow("money below a thousand") << 999.5 << money << "999,50";
+    QTest::newRow("negative money") << -1234.5 << money << "-1.234,50";
+    QTest::newRow("shortest form rounds up") << 156.0775 << millesimi << "156,078";
+    QTest::newRow("half away from zero") << -0.125 << coefficient << "-0,13";
+    QTest::newRow("carry") << 999.9996 << millesimi << "1000,000";
+    QTest::newRow("surface not grouped") << 1234.5 << surface << "1234,50";
+    QTest::newRow("cents stay") << 8.2 << surface << "8,20";
+    QTest::newRow("minus zero") << -0.0 << surface << "0,00";
+    QTest::newRow("rounds to zero") << -0.001 << coefficient << "0,00";
+    QTest::newRow("tiny") << 0.000015 << millesimi << "0,000";
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << money << "";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << surface << "";
+}
+
+void TestValues::displayFormats()
+{
+    QFETCH(double, number);
+    QFETCH(int, format);
+    QFETCH(QString, shown);
+    QCOMPARE(formatNumber(number, NumberFormat(format)), shown);
+}
+
+void TestValues::snapping_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<double>("snapped");
+    QTest::addColumn<double>("floored");
+    QTest::newRow("8,2 m² in cents") << 8.2 * 100 << 820.0 << 820.0;
+    QTest::newRow("just below a whole") << 819.9999999999999 << 820.0 << 820.0;
+    QTest::newRow("real fraction") << 819.99 << 819.99 << 819.0;
+    QTest::newRow("negative near whole") << -2.0000000000001 << -2.0 << -2.0;
+    QTest::newRow("negative fraction") << -2.5 << -2.5 << -3.0;
+    QTest::newRow("half-up rounding sum") << 312.49999999999994 + 0.5 << 313.0 << 313.0;
+}
+
+void TestValues::snapping()
+{
+    QFETCH(double, number);
+    QFETCH(double, snapped);
+    QFETCH(double, floored);
+    QCOMPARE(snapToWhole(number), snapped);
+    QCOMPARE(floorSnapped(number), floored);
+}
+
+void TestValues::threeStates()
+{
+    QVERIFY(Value().isUnset() && Value().isBlank());
+    QVERIFY(Value(QString()).isText() && Value(QString()).isBlank());
+    QVERIFY(Value() != Value(QString()));
+    QCOMPARE(Value().toText(), QString());
+    QCOMPARE(Value(QStringLiteral("3,7")).toCount(), 3);
+    QCOMPARE(Value(-3.7).toCount(), -3);
+    QCOMPARE(Value(QStringLiteral("abc")).toCount(), 0);
+    QCOMPARE(Value(1e300).toCount(), 0);
+    QCOMPARE(formatValue(Value(QStringLiteral("1,5")), NumberFormat::Coefficient), "1,50");
+    QCOMPARE(formatValue(Value(QStringLiteral("1,2,3")), NumberFormat::Coefficient), "1,2,3");
+    QCOMPARE(formatValue(Value(), NumberFormat::Millesimi), "");
+}
+
+QTEST_GUILESS_MAIN(TestValues)
+#include "test_values.moc"
