@@ -4,17 +4,21 @@
 #include "platform/commondialog.h"
 #include "platform/form.h"
 
+#include <QColor>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QPushButton;
 class QToolBar;
 
-namespace vemiro {
+namespace vemiro
+{
 
 // The frame that the nine main windows share: caption, the five menus, the 20-button tool bar,
 // the bottom buttons, the yellow guidance label `passo`, the common dialog, the layout object and
@@ -24,7 +28,8 @@ namespace vemiro {
 // the layout object records them), overrides Form_Load calling finestraprincipale::Form_Load()
 // first (the set-up prelude), and registers its own commands by handler name with setHandler().
 // A menu item or tool-bar button whose handler is not registered does nothing.
-class finestraprincipale : public Form {
+class finestraprincipale : public Form
+{
     Q_OBJECT
 public:
     // numerofinestra 1..9: dati, spese, conduttore, pagamenti, assemblea, convocazione,
@@ -49,7 +54,7 @@ public:
     QToolBar* Toolbar1 = nullptr;
     QPushButton* aiuto = nullptr;
     QPushButton* guidainlinea = nullptr;
-    QPushButton* ownButton = nullptr; // cmdspese, cmddati, convoca, cmdstampa, stampiamo, stampa
+    QPushButton* ownButton = nullptr;  // cmdspese, cmddati, convoca, cmdstampa, stampiamo, stampa
     QPushButton* exitButton = nullptr; // esco or cmdesci
     QPushButton* forum = nullptr;      // windows 7, 8, 9 only
     CommonDialog CommonDialog1;
@@ -58,16 +63,48 @@ public:
     QAction* menuItem(const QString& name) const;
     // Tool-bar button 1..20.
     QAction* toolButton(int index) const;
+    // Runs what tool-bar button 1..20 runs; a disabled button runs nothing.
+    void Toolbar1_ButtonClick(int index);
 
     // Observer of every handler run through the frame (tests record the dispatch with it).
     static std::function<void(const finestraprincipale*, const QString&)> commandObserver;
+    // The program's exit procedure, run by every exit command; set by main.
+    static std::function<void()> exitProcedure;
+
+    // The name through which the window numbered 1..9 is reached in Forms.
+    static QString windowName(int numerofinestra);
+
+    // Frame commands, also reachable by their handler names.
+    void switchToWindow(int k); // fin1_Click .. fin9_click
+    void finestra_Click();
+    void aiuto_Click();
+    void colorare_Click();
+    void eliminare_click();
+    void forum_Click();
+    // Opens an address through the desktop; false when nothing opened it.
+    bool Link(const QString& URL);
 
 private:
+    void buildMenus();
+    void buildToolBar();
+    void buildBottomRow();
+    void registerFrameHandlers();
+    QString buttonHandler(int index) const;
+    QPushButton* addButton(const QString& name, const QString& caption, const QString& toolTip,
+                           double left, double width);
+    void applyBackground();
+    bool isLightGrey() const;
+    void setLightGrey();
+
     int numerofinestra_;
     std::unique_ptr<clsResize> layout_;
     QHash<QString, std::function<void()>> handlers_;
     QHash<QString, QAction*> menuItems_;
     QList<QAction*> toolButtons_;
+    QStringList toolHandlers_;
+    // nullopt: the system's button-face colour, kept apart from light grey even when they look
+    // alike.
+    std::optional<QColor> background_;
 };
 
 } // namespace vemiro

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPalette>
 
 namespace vemiro {
 
@@ -64,7 +65,15 @@ void Form::registerControl(QWidget* control)
 
 QColor Form::BackColor() const { return background(client_); }
 
-void Form::setBackColor(const QColor& color) { setBackground(client_, color); }
+void Form::setBackColor(const QColor& color)
+{
+    // Only the window's own background: text boxes and buttons inherit the palette and must keep
+    // their colours.
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, color);
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+}
 
 void Form::resizeEvent(QResizeEvent* event)
 {
