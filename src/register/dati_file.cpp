@@ -1,0 +1,69 @@
+#include "dati.h"
+#include "filedati.h"
+
+#include "frame/registrocondominio.h"
+#include "platform/controls.h"
+#include "platform/messagebox.h"
+
+namespace vemiro
+{
+
+// The file is read and checked whole before anything changes: a file that cannot be read
+// leaves the register, the window and nomefile as they were, and says what is wrong.
+void dati::apri_Click()
+{
+    CommonDialog1.DialogTitle = QStringLiteral("Apri file");
+    CommonDialog1.FileName = QString();
+    CommonDialog1.Filter =
+        QStringLiteral("Tutti i file (*.*) | *.*|File Vemiro-dati- | Vemiro-dati-*");
+    CommonDialog1.FilterIndex = 2;
+    if (!CommonDialog1.ShowOpen())
+        return;
+    const QString path = CommonDialog1.FileName;
+    RegisterRead read = leggifiledati(path);
+    if (const auto* error = std::get_if<FileError>(&read)) {
+        msgbox(error->message, style::Critical);
+        return;
+    }
+    nomefile = path;
+    cancella_Click();
+    replaceRegister(std::move(std::get<registrocondominio>(read)));
+    rigacondomino = 1;
+    VScroll1_Change();
+    rigalocale = 1;
+    VScroll2_Change();
+}
+
+void dati::salva_Click()
+{
+    CommonDialog1.DialogTitle = QStringLiteral("Salva file");
+    salvadati();
+}
+
+void dati::salvanome_Click()
+{
+    CommonDialog1.DialogTitle = QStringLiteral("Salva file con nome");
+    nomefile.clear();
+    salvadati();
+}
+
+void dati::salvadati()
+{
+    controllodasalva = 1;
+    controlla_Click();
+    if (controllodasalva == 1) {
+        controllodasalva = 0;
+        return;
+    }
+    if (nomefile.isEmpty()) {
+        CommonDialog1.Filter = QStringLiteral("File Vemiro-dati- | Vemiro-dati-*");
+        CommonDialog1.FilterIndex = 1;
+        if (!CommonDialog1.ShowSave())
+            return;
+        nomefile = CommonDialog1.FileName;
+    }
+    if (const auto error = salvafiledati(nomefile, registro()))
+        msgbox(error->message, style::Critical);
+}
+
+} // namespace vemiro
