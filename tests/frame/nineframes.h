@@ -1,0 +1,74 @@
+#pragma once
+
+#include "frame/finestraprincipale.h"
+#include "frame/modvemiro.h"
+#include "platform/forms.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QStringList>
+
+namespace vemiro::testing
+{
+
+// What happened, in order: handlers run through the frame and set-ups of the nine windows.
+inline QStringList& eventLog()
+{
+    static QStringList log;
+    return log;
+}
+
+// A main window that logs each run of its set-up.
+class CountingWindow : public finestraprincipale
+{
+public:
+    using finestraprincipale::finestraprincipale;
+    void Form_Load() override
+    {
+        finestraprincipale::Form_Load();
+        eventLog() << QStringLiteral("load:") + name();
+    }
+};
+
+inline const QStringList& nineNames()
+{
+    static const QStringList names = {"dati",      "spese",       "conduttore",
+                                      "pagamenti", "assemblea",   "convocazione",
+                                      "sentenze",  "regolamento", "modelli"};
+    return names;
+}
+
+// The nine windows and the bare windows the frame shows (guide, tips, support, about).
+inline void defineWindows()
+{
+    inizializza();
+    Forms& forms = Forms::instance();
+    for (int k = 1; k <= 9; ++k)
+        forms.define(nineNames().at(k - 1), [k] { return new CountingWindow(k); });
+    for (const char* other :
+         {"sommario", "frmTip", "supportoclienti", "informa", "guidadati", "guidaspese",
+          "guidaconduttore", "guidapagamenti", "guidaassemblea", "guidaconvocazione",
+          "guidasentenze", "guidaregolamento", "guidamodelli"}) {
+        const QString name = QString::fromUtf8(other);
+        forms.define(name, [name] { return new Form(name); });
+    }
+    finestraprincipale::commandObserver = [](const finestraprincipale*, const QString& handler) {
+        eventLog() << handler;
+    };
+}
+
+inline void unloadEverything()
+{
+    Forms::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    eventLog().clear();
+    finestraprincipale::exitProcedure = nullptr;
+}
+
+inline finestraprincipale* window(int k)
+{
+    return Forms::instance().load<finestraprincipale>(nineNames().at(k - 1));
+}
+
+} // namespace vemiro::testing
