@@ -85,7 +85,8 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
     setFont(sansSerif(8));
     // The status bar lies inside the client area, as the design's 9480 x 6420 counts it.
     setFrameTwips(120, 405);
-    client()->resize(toPixels(9480), toPixels(6420));
+    resize(toPixels(9480), toPixels(6420));
+    client()->resize(size());
     client()->setMouseTracking(true);
     client()->installEventFilter(this);
 

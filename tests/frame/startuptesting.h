@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/forms.h"
+#include "platform/mediaplayer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QShowEvent>
+#include <QStringList>
+#include <memory>
+
+namespace vemiro::testing
+{
+
+// What the windows and the player did, in order.
+struct StartupLog {
+    static QStringList& player()
+    {
+        static QStringList log;
+        return log;
+    }
+    static QStringList& windows()
+    {
+        static QStringList log;
+        return log;
+    }
+    static QHash<QString, int>& created()
+    {
+        static QHash<QString, int> counts;
+        return counts;
+    }
+    static void clear()
+    {
+        player().clear();
+        windows().clear();
+        created().clear();
+    }
+};
+
+class RecordingBackend : public MidiBackend
+{
+public:
+    void open(const QString& path) override
+    {
+        StartupLog::player() << QStringLiteral("open");
+        lastOpened() = path;
+    }
+    void play() override { StartupLog::player() << QStringLiteral("play"); }
+    void pause() override { StartupLog::player() << QStringLiteral("pause"); }
+    void close() override { StartupLog::player() << QStringLiteral("close"); }
+    static QString& lastOpened()
+    {
+        static QString path;
+        return path;
+    }
+};
+
+inline void recordPlayer()
+{
+    MMControl::setBackendFactory([] { return std::make_unique<RecordingBackend>(); });
+}
+
+// A window standing in for one of the program's windows: it records being loaded, shown and
+// unloaded.
+class RecordingForm : public Form
+{
+public:
+    explicit RecordingForm(const QString& name) : Form(name) { ++StartupLog::created()[name]; }
+    void Form_Unload(int&) override { StartupLog::windows() << QStringLiteral("unload:") + name(); }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Form::showEvent(event);
+        StartupLog::windows() << QStringLiteral("show:") + name();
+    }
+};
+
+inline void defineRecording(const QString& name)
+{
+    Forms::instance().define(name, [name] { return new RecordingForm(name); });
+}
+
+// Unloads every window and lets the deferred deletions run, so the next test starts clean.
+inline void unloadEverything()
+{
+    Forms::instance().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    StartupLog::clear();
+}
+
+} // namespace vemiro::testing
