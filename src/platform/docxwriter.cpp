@@ -22,130 +22,178 @@ constexpr char xmlHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=
 constexpr char wordNamespace[] =
     "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
 
+void addSize(XmlBuffer& out, double points)
+{
+    out.add("<w:sz w:val=\"");
+    out.addNumber(std::max(1L, std::lround(points * 2)));
+    out.add("\"/>");
+}
+
+// An empty paragraph carries its size on its end mark.
+void addParagraphProperties(XmlBuffer& out, Alignment alignment, bool empty, double markSize)
+{
+    if (alignment == Alignment::Left && !empty)
+        return;
+    out.add("<w:pPr>");
+    if (alignment == Alignment::Right)
+        out.add("<w:jc w:val=\"right\"/>");
+    else if (alignment == Alignment::Justify)
+        out.add("<w:jc w:val=\"both\"/>");
+    if (empty) {
+        out.add("<w:rPr>");
+        addSize(out, markSize);
+        out.add("</w:rPr>");
+    }
+    out.add("</w:pPr>");
+}
+
+// "<w:r>" and its properties; the document's own font is left to the defaults.
+void addRunStart(XmlBuffer& out, const QString& font, double points, bool bold,
+                 const QString& defaultFont)
+{
+    out.add("<w:r><w:rPr>");
+    if (!font.isEmpty() && font != defaultFont) {
+        out.add("<w:rFonts w:ascii=\"");
+        out.addText(font);
+        out.add("\" w:hAnsi=\"");
+        out.addText(font);
+        out.add("\" w:cs=\"");
+        out.addText(font);
+        out.add("\"/>");
+    }
+    if (bold)
+        out.add("<w:b/>");
+    addSize(out, points);
+    out.add("</w:rPr>");
+}
+
+// The run's texts; tabs are elements of their own between them.
+void addRunTexts(XmlBuffer& out, QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\t')
+            continue;
+        if (i > start) {
+            out.add("<w:t xml:space=\"preserve\">");
+            out.addText(text.mid(start, i - start));
+            out.add("</w:t>");
+        }
+        if (i < text.size())
+            out.add("<w:tab/>");
+        start = i + 1;
+    }
+    out.add("</w:r>");
+}
+
+bool isSingleLine(QStringView text)
+{
+    for (QChar c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            return false;
+    }
+    return true;
+}
+
 class BodyWriter
 {
 public:
-    BodyWriter(QByteArray& out, const QString& defaultFont) : out(out), defaultFont(defaultFont) {}
+    BodyWriter(XmlBuffer& out, const QString& defaultFont) : out(out), defaultFont(defaultFont) {}
 
     void paragraph(const Paragraph& paragraph)
     {
-        out.append("<w:p>");
-        paragraphProperties(paragraph.alignment, paragraph.isEmpty(), paragraph.markSize);
+        out.add("<w:p>");
+        addParagraphProperties(out, paragraph.alignment, paragraph.isEmpty(), paragraph.markSize);
         for (const TextRun& run : paragraph.runs) {
-            if (run.pageBreak)
-                out.append("<w:r><w:br w:type=\"page\"/></w:r>");
-            else
-                textRun(run.text, run.font, run.size, run.bold);
+            if (run.pageBreak) {
+                out.add("<w:r><w:br w:type=\"page\"/></w:r>");
+            } else {
+                addRunStart(out, run.font, run.size, run.bold, defaultFont);
+                addRunTexts(out, run.text);
+            }
         }
-        out.append("</w:p>");
+        out.add("</w:p>");
     }
 
     void table(const WordTable& table)
     {
         if (table.rows < 1 || table.columns < 1)
             return;
-        out.append("<w:tbl><w:tblPr><w:tblStyle w:val=\"");
-        out.append(table.shadedHeader ? shadedHeaderStyleId : plainTableStyleId);
-        out.append("\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLook w:val=\"04A0\" "
-                   "w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
-                   "w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>");
-        const QByteArray column =
-            "<w:gridCol w:w=\"" + QByteArray::number(textWidth / table.columns) + "\"/>";
-        for (int c = 0; c < table.columns; ++c)
-            out.append(column);
-        out.append("</w:tblGrid>");
+        out.add("<w:tbl><w:tblPr><w:tblStyle w:val=\"");
+        if (table.shadedHeader)
+            out.add(shadedHeaderStyleId);
+        else
+            out.add(plainTableStyleId);
+        out.add("\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLook w:val=\"04A0\" "
+                "w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
+                "w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>");
+        for (int c = 0; c < table.columns; ++c) {
+            out.add("<w:gridCol w:w=\"");
+            out.addNumber(textWidth / table.columns);
+            out.add("\"/>");
+        }
+        out.add("</w:tblGrid>");
+
+        // Every cell of a column starts alike: its markup is made once.
+        std::vector<QByteArray> textStart, emptyCell;
+        for (int c = 0; c < table.columns; ++c) {
+            XmlBuffer start(256);
+            start.add("<w:tc><w:p>");
+            addParagraphProperties(start, table.columnAlignment[c], false, table.size);
+            addRunStart(start, table.font, table.size, false, defaultFont);
+            start.add("<w:t xml:space=\"preserve\">");
+            textStart.push_back(start.take());
+            XmlBuffer empty(256);
+            empty.add("<w:tc><w:p>");
+            addParagraphProperties(empty, table.columnAlignment[c], true, table.size);
+            empty.add("</w:p></w:tc>");
+            emptyCell.push_back(empty.take());
+        }
+
         const QString* cell = table.cells.constData();
         for (int r = 0; r < table.rows; ++r) {
-            out.append("<w:tr>");
+            out.add("<w:tr>");
             for (int c = 0; c < table.columns; ++c, ++cell) {
-                out.append("<w:tc>");
-                cellText(*cell, table, table.columnAlignment[c]);
-                out.append("</w:tc>");
+                if (cell->isEmpty()) {
+                    out.add(emptyCell[c]);
+                } else if (isSingleLine(*cell)) {
+                    out.add(textStart[c]);
+                    out.addText(*cell);
+                    out.add("</w:t></w:r></w:p></w:tc>");
+                } else {
+                    out.add("<w:tc>");
+                    cellLines(*cell, table, table.columnAlignment[c]);
+                    out.add("</w:tc>");
+                }
             }
-            out.append("</w:tr>");
+            out.add("</w:tr>");
         }
-        out.append("</w:tbl>");
+        out.add("</w:tbl>");
     }
 
 private:
-    // A cell holds one paragraph per line of its text.
-    void cellText(const QString& text, const WordTable& table, Alignment alignment)
+    // A cell of several lines holds one paragraph per line.
+    void cellLines(QStringView text, const WordTable& table, Alignment alignment)
     {
-        const QStringView all(text);
         qsizetype start = 0;
-        for (qsizetype i = 0; i <= all.size(); ++i) {
-            if (i < all.size() && all[i] != u'\r' && all[i] != u'\n')
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u'\r' && text[i] != u'\n')
                 continue;
-            const QStringView line = all.mid(start, i - start);
-            out.append("<w:p>");
-            paragraphProperties(alignment, line.isEmpty(), table.size);
-            if (!line.isEmpty())
-                textRun(line, table.font, table.size, false);
-            out.append("</w:p>");
-            if (i < all.size() && all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
+            const QStringView line = text.mid(start, i - start);
+            out.add("<w:p>");
+            addParagraphProperties(out, alignment, line.isEmpty(), table.size);
+            if (!line.isEmpty()) {
+                addRunStart(out, table.font, table.size, false, defaultFont);
+                addRunTexts(out, line);
+            }
+            out.add("</w:p>");
+            if (i < text.size() && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             start = i + 1;
         }
     }
 
-    void paragraphProperties(Alignment alignment, bool empty, double markSize)
-    {
-        if (alignment == Alignment::Left && !empty)
-            return;
-        out.append("<w:pPr>");
-        if (alignment == Alignment::Right)
-            out.append("<w:jc w:val=\"right\"/>");
-        else if (alignment == Alignment::Justify)
-            out.append("<w:jc w:val=\"both\"/>");
-        if (empty) {
-            out.append("<w:rPr>");
-            size(markSize);
-            out.append("</w:rPr>");
-        }
-        out.append("</w:pPr>");
-    }
-
-    void size(double points)
-    {
-        const QByteArray halfPoints = QByteArray::number(std::max(1L, std::lround(points * 2)));
-        out.append("<w:sz w:val=\"").append(halfPoints).append("\"/><w:szCs w:val=\"");
-        out.append(halfPoints).append("\"/>");
-    }
-
-    void textRun(QStringView text, const QString& font, double points, bool bold)
-    {
-        out.append("<w:r><w:rPr>");
-        if (!font.isEmpty() && font != defaultFont) {
-            out.append("<w:rFonts w:ascii=\"");
-            appendXmlText(out, font);
-            out.append("\" w:hAnsi=\"");
-            appendXmlText(out, font);
-            out.append("\" w:cs=\"");
-            appendXmlText(out, font);
-            out.append("\"/>");
-        }
-        if (bold)
-            out.append("<w:b/><w:bCs/>");
-        size(points);
-        out.append("</w:rPr>");
-        // Tabs are elements of their own between the texts.
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != u'\t')
-                continue;
-            if (i > start) {
-                out.append("<w:t xml:space=\"preserve\">");
-                appendXmlText(out, text.mid(start, i - start));
-                out.append("</w:t>");
-            }
-            if (i < text.size())
-                out.append("<w:tab/>");
-            start = i + 1;
-        }
-        out.append("</w:r>");
-    }
-
-    QByteArray& out;
+    XmlBuffer& out;
     const QString& defaultFont;
 };
 
@@ -153,7 +201,7 @@ qsizetype estimatedSize(const WordDocument& document)
 {
     qsizetype size = 4096 + qsizetype(document.paragraphs().size()) * 160;
     for (const WordTable& table : document.tables())
-        size += table.cells.size() * 120 + table.rows * 20;
+        size += table.cells.size() * 100 + table.rows * 20;
     return size;
 }
 
@@ -162,8 +210,9 @@ QByteArray stylesXml(const QString& font)
     QByteArray out(xmlHead);
     out.append("<w:styles ").append(wordNamespace).append("><w:docDefaults><w:rPrDefault><w:rPr>");
     if (!font.isEmpty()) {
-        QByteArray name;
-        appendXmlText(name, font);
+        XmlBuffer escaped;
+        escaped.addText(font);
+        const QByteArray name = escaped.take();
         out.append("<w:rFonts w:ascii=\"" + name + "\" w:hAnsi=\"" + name + "\" w:eastAsia=\"" +
                    name + "\" w:cs=\"" + name + "\"/>");
     }
@@ -171,7 +220,7 @@ QByteArray stylesXml(const QString& font)
     const QByteArray borders = "<w:tblBorders><w:top" + border + "<w:left" + border + "<w:bottom" +
                                border + "<w:right" + border + "<w:insideH" + border + "<w:insideV" +
                                border + "</w:tblBorders>";
-    out.append("<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/><w:lang w:val=\"it-IT\"/></w:rPr>"
+    out.append("<w:sz w:val=\"24\"/><w:lang w:val=\"it-IT\"/></w:rPr>"
                "</w:rPrDefault><w:pPrDefault/></w:docDefaults>"
                "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normale\">"
                "<w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
@@ -289,10 +338,11 @@ std::optional<QByteArray> zipParts(std::initializer_list<Part> parts, QString* r
 
 QByteArray documentXml(const WordDocument& document)
 {
-    QByteArray out;
-    out.reserve(estimatedSize(document));
-    out.append(xmlHead);
-    out.append("<w:document ").append(wordNamespace).append("><w:body>");
+    XmlBuffer out(estimatedSize(document));
+    out.add(xmlHead);
+    out.add("<w:document ");
+    out.add(wordNamespace);
+    out.add("><w:body>");
     BodyWriter body(out, document.defaultFont());
     for (const WordDocument::Block& block : document.blocks()) {
         if (block.kind == WordDocument::Block::ParagraphBlock)
@@ -300,14 +350,13 @@ QByteArray documentXml(const WordDocument& document)
         else
             body.table(document.tables()[block.index]);
     }
-    out.append("<w:sectPr><w:pgSz w:w=\"" + QByteArray::number(pageWidth) + "\" w:h=\"" +
-               QByteArray::number(pageHeight) + "\"/><w:pgMar w:top=\"" +
-               QByteArray::number(margin) + "\" w:right=\"" + QByteArray::number(margin) +
-               "\" w:bottom=\"" + QByteArray::number(margin) + "\" w:left=\"" +
-               QByteArray::number(margin) +
-               "\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/></w:sectPr>");
-    out.append("</w:body></w:document>");
-    return out;
+    out.add("<w:sectPr><w:pgSz w:w=\"" + QByteArray::number(pageWidth) + "\" w:h=\"" +
+            QByteArray::number(pageHeight) + "\"/><w:pgMar w:top=\"" + QByteArray::number(margin) +
+            "\" w:right=\"" + QByteArray::number(margin) + "\" w:bottom=\"" +
+            QByteArray::number(margin) + "\" w:left=\"" + QByteArray::number(margin) +
+            "\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/></w:sectPr>");
+    out.add("</w:body></w:document>");
+    return out.take();
 }
 
 std::optional<QByteArray> packDocx(const WordDocument& document, QString* reason)

@@ -1,0 +1,34 @@
+#include "frame/documentoword.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace vemiro::documentoword;
+
+// The largest printout: 500 tables of 50 rows x 12 columns, built and saved.
+static void BM_BuildAndSaveLargeDocument(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    setOutputFolder(dir.path());
+    const int tables = int(state.range(0));
+    for (auto _ : state) {
+        aprireword(QStringLiteral("Century Gothic"));
+        for (int t = 1; t <= tables; ++t) {
+            aggiungiparagrafo(10, QStringLiteral("Tabella analitica del condomino n. %1\r").arg(t));
+            QStringList cells;
+            cells.reserve(50 * 12);
+            for (int i = 0; i < 50 * 12; ++i)
+                cells << QString::number(i * 1.25, 'f', 2).replace(u'.', u',');
+            aggiungitabella(50, 12, 8, std::move(cells));
+            aggiungiparagrafo();
+            allineacolonne(t, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        }
+        giustificatutto();
+        if (!salvadocumento(QStringLiteral("prova.docx")))
+            state.SkipWithError("save failed");
+    }
+    state.SetItemsProcessed(state.iterations() * tables * 50 * 12);
+}
+BENCHMARK(BM_BuildAndSaveLargeDocument)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,335 @@
+#include "docxreader.h"
+#include "frame/documentoword.h"
+#include "scripted.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vemiro;
+using namespace vemiro::documentoword;
+using vemiro::testing::DocxDocument;
+using vemiro::testing::RecordingDesktop;
+using vemiro::testing::ScriptedMessageBoxes;
+
+namespace
+{
+
+const QChar cr(13);
+const QChar ff(12);
+
+QStringList cells(int count, const QString& prefix)
+{
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << prefix + QString::number(i);
+    return list;
+}
+
+// One unit's piece of the register printout, as the register window builds it.
+void unitPiece(int unit, bool pageBreak, int position, int rooms)
+{
+    aggiungiparagrafo(
+        {{20, (pageBreak ? QString(ff) : QString()) + "Condominio: Roma" + cr + cr},
+         {12, "Tabella analitica del condomino n. " + QString::number(unit) + cr + cr},
+         {10, {}}});
+    aggiungitabella(7, 2, std::nullopt, cells(14, "info"));
+    aggiungiparagrafo(std::nullopt, QString(cr) + cr + "Legenda:" + cr);
+    aggiungitabella(13, 2, std::nullopt, cells(26, "leg"));
+    aggiungiparagrafo();
+    aggiungitabella(rooms + 3, 12, 8, cells((rooms + 3) * 12, "loc"));
+    aggiungiparagrafo();
+    allineacolonne(3 * position, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+}
+
+void millesimalTable(int units)
+{
+    aggiungitabella(units + 2, 7, 8, cells((units + 2) * 7, "mil"));
+}
+
+} // namespace
+
+class TestDocumentoword : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // Hands the current document to a recording desktop and reads back what it was given.
+    DocxDocument shown(const QString& name = QStringLiteral("Prova"))
+    {
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        if (!mostradocumento(name))
+            qFatal("not shown: %s", qPrintable(boxes.lastPrompt()));
+        QString why;
+        std::optional<DocxDocument> read = DocxDocument::read(desktop.documents.value(0), &why);
+        if (!read)
+            qFatal("%s", qPrintable(why));
+        return *read;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        setOutputFolder(dir.path());
+        for (const QString& file : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(file));
+    }
+
+    void unitPieceKeepsOrderSizesAndAlignment()
+    {
+        aprireword(QStringLiteral("Century Gothic"));
+        unitPiece(5, false, 1, 2);
+        const DocxDocument doc = shown();
+
+        QCOMPARE(doc.defaultFont, QStringLiteral("Century Gothic"));
+        QCOMPARE(doc.outline(),
+                 QStringList({"Condominio: Roma", "Tabella analitica del condomino n. 5",
+                              "[table 1]", "Legenda:", "[table 2]", "[table 3]"}));
+        QCOMPARE(doc.paragraphs[0].runs.first().size, 20.0);
+        QCOMPARE(doc.paragraphs[2].runs.first().size, 12.0);
+        // An empty paragraph keeps the legend and the rooms table apart.
+        int legend = 0;
+        for (; legend < doc.order.size(); ++legend) {
+            if (doc.order[legend].kind == vemiro::testing::DocxBlock::Table &&
+                doc.order[legend].index == 1)
+                break;
+        }
+        QCOMPARE(doc.order[legend + 1].kind, vemiro::testing::DocxBlock::Paragraph);
+        QCOMPARE(doc.order[legend + 2].kind, vemiro::testing::DocxBlock::Table);
+
+        QCOMPARE(doc.tables[0].rows(), 7);
+        QCOMPARE(doc.tables[0].columns(), 2);
+        QCOMPARE(doc.tables[0].size(), 10.0);
+        QCOMPARE(doc.tables[1].rows(), 13);
+        QCOMPARE(doc.tables[1].size(), 10.0);
+        const auto& rooms = doc.tables[2];
+        QCOMPARE(rooms.rows(), 5);
+        QCOMPARE(rooms.columns(), 12);
+        QCOMPARE(rooms.size(), 8.0);
+        QCOMPARE(rooms.text(1, 1), QStringLiteral("loc1"));
+        QCOMPARE(rooms.text(5, 12), QStringLiteral("loc60"));
+        for (const auto& table : doc.tables)
+            QVERIFY(table.shadedHeader);
+        for (int row = 1; row <= 5; ++row) {
+            QCOMPARE(rooms.alignment(row, 2), QStringLiteral("left"));
+            QCOMPARE(rooms.alignment(row, 3), QStringLiteral("right"));
+            QCOMPARE(rooms.alignment(row, 12), QStringLiteral("right"));
+        }
+        QCOMPARE(doc.tables[0].alignment(2, 2), QStringLiteral("left"));
+    }
+
+    void millesimalPrintoutBoldHeadingAndAlignedColumns()
+    {
+        aprireword(QStringLiteral("Century Gothic"));
+        grassettoalterna();
+        scrivitesto(20, QStringLiteral("Condominio: Roma") + cr + cr);
+        grassettoalterna();
+        scrivitesto(10, QStringLiteral("Tabella dei millesimi.") + cr);
+        scrivitesto(10, QStringLiteral("La tabella può essere usata.") + cr + cr);
+        millesimalTable(3);
+        giustificatutto();
+        allineacolonne(1, {4, 5, 6, 7});
+        const DocxDocument doc = shown();
+
+        QCOMPARE(doc.outline(), QStringList({"Condominio: Roma", "Tabella dei millesimi.",
+                                             "La tabella può essere usata.", "[table 1]"}));
+        const auto& heading = doc.paragraphs[0].runs;
+        QCOMPARE(heading.size(), 1);
+        QVERIFY(heading[0].bold);
+        QCOMPARE(heading[0].size, 20.0);
+        for (int p : {2, 3}) {
+            QVERIFY(!doc.paragraphs[p].runs[0].bold);
+            QCOMPARE(doc.paragraphs[p].runs[0].size, 10.0);
+        }
+        for (const auto& paragraph : doc.paragraphs)
+            QCOMPARE(paragraph.alignment, QStringLiteral("both"));
+        const auto& table = doc.tables[0];
+        QCOMPARE(table.rows(), 5);
+        QCOMPARE(table.size(), 8.0);
+        for (int row = 1; row <= 5; ++row) {
+            for (int column = 1; column <= 7; ++column)
+                QCOMPARE(table.alignment(row, column),
+                         column >= 4 ? QStringLiteral("right") : QStringLiteral("both"));
+        }
+    }
+
+    // The rooms tables right-aligned before the final justification end justified; only the
+    // millesimal table, aligned after it, keeps its right columns.
+    void completePrintoutJustifiesEarlierTables()
+    {
+        aprireword(QStringLiteral("Century Gothic"));
+        unitPiece(1, false, 1, 1);
+        unitPiece(2, true, 2, 0);
+        continuaparagrafo(std::nullopt, QString(ff) + "Tabella dei millesimi." + cr);
+        continuaparagrafo(std::nullopt, QStringLiteral("La tabella può essere usata.") + cr + cr);
+        millesimalTable(2);
+        giustificatutto();
+        allineacolonne(7, {4, 5, 6, 7});
+        QCOMPARE(tabellaword()->rows, 4);
+        const DocxDocument doc = shown();
+
+        QCOMPARE(doc.tables.size(), 7);
+        for (int t : {2, 5}) {
+            QCOMPARE(doc.tables[t].rows(), t == 2 ? 4 : 3);
+            for (int column = 1; column <= 12; ++column)
+                QCOMPARE(doc.tables[t].alignment(2, column), QStringLiteral("both"));
+        }
+        QCOMPARE(doc.tables[6].alignment(4, 7), QStringLiteral("right"));
+        QCOMPARE(doc.tables[6].alignment(4, 3), QStringLiteral("both"));
+
+        QStringList breaks;
+        for (const auto& paragraph : doc.paragraphs) {
+            if (paragraph.hasPageBreak())
+                breaks << paragraph.text;
+        }
+        QCOMPARE(breaks, QStringList({"\fCondominio: Roma", "\fTabella dei millesimi."}));
+        // Texts with no size of their own come in the size the unit pieces set last.
+        for (const auto& paragraph : doc.paragraphs) {
+            if (paragraph.text.contains(QStringLiteral("Tabella dei millesimi")))
+                QCOMPARE(paragraph.runs.last().size, 10.0);
+        }
+        QCOMPARE(
+            doc.outline().mid(doc.outline().size() - 3),
+            QStringList({"\fTabella dei millesimi.", "La tabella può essere usata.", "[table 7]"}));
+    }
+
+    void paragraphTakesSeveralTextsInTurn()
+    {
+        aprireword(QStringLiteral("Ms Sans Serif"));
+        aggiungiparagrafo({{14, "uno "}, {std::nullopt, "due"}, {9, QString(cr) + "tre"}});
+        aggiungitabella(1, 1, std::nullopt, {"cella"});
+        continuaparagrafo(std::nullopt, QString(cr) + "dopo la tabella" + cr);
+        const DocxDocument doc = shown();
+
+        QCOMPARE(doc.defaultFont, QStringLiteral("Ms Sans Serif"));
+        QCOMPARE(doc.outline(), QStringList({"uno due", "tre", "[table 1]", "dopo la tabella"}));
+        QCOMPARE(doc.paragraphs[0].runs.size(), 1);
+        QCOMPARE(doc.paragraphs[0].runs[0].size, 14.0);
+        QCOMPARE(doc.paragraphs[1].runs[0].size, 9.0);
+        QCOMPARE(doc.tables[0].size(), 9.0);
+        QCOMPARE(doc.paragraphs.last().markSize, 9.0);
+    }
+
+    void tableTakesExactlyItsCells()
+    {
+        aprireword(QStringLiteral("Century Gothic"));
+        aggiungitabella(2, 2, 10, {"a", "b", "c"});
+        aggiungitabella(1, 2, 10, {"x", "y", "troppo"});
+        const DocxDocument doc = shown();
+        QCOMPARE(doc.tables[0].row(2), QStringList({"c", ""}));
+        QCOMPARE(doc.tables[1].rows(), 1);
+        QCOMPARE(doc.tables[1].row(1), QStringList({"x", "y"}));
+    }
+
+    void eachPrintoutStartsANewDocument()
+    {
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(10, QStringLiteral("primo"));
+        aggiungitabella(1, 1, 10, {"t"});
+        aprireword(QStringLiteral("Century Gothic"));
+        QCOMPARE(tabellaword(), nullptr);
+        scrivitesto(10, QStringLiteral("secondo"));
+        QCOMPARE(shown().outline(), QStringList({"secondo"}));
+    }
+
+    void documentsAreNeverOverwritten()
+    {
+        QFile existing(dir.filePath(QStringLiteral("Tabella millesimale.docx")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("precedente");
+        existing.close();
+
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(10, QStringLiteral("testo"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        QVERIFY(mostradocumento(QStringLiteral("Tabella millesimale")));
+        QVERIFY(mostradocumento(QStringLiteral("Tabella millesimale")));
+        QCOMPARE(desktop.documents,
+                 QStringList({dir.filePath(QStringLiteral("Tabella millesimale (2).docx")),
+                              dir.filePath(QStringLiteral("Tabella millesimale (3).docx"))}));
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("precedente"));
+        QVERIFY(DocxDocument::read(desktop.documents[1]));
+    }
+
+    void fileNamesHoldNoFolderOrForbiddenCharacters_data()
+    {
+        QTest::addColumn<QString>("descriptive");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Dati condomini - Roma"
+                               << "Dati condomini - Roma.docx";
+        QTest::newRow("slashes and colon") << "Condominio ../via Po: 3/A"
+                                           << "Condominio .. via Po 3 A.docx";
+        QTest::newRow("dots only") << ".."
+                                   << "Stampa.docx";
+        QTest::newRow("control characters") << QString("a") + cr + "b" + QChar(0) + "c"
+                                            << "a b c.docx";
+    }
+    void fileNamesHoldNoFolderOrForbiddenCharacters()
+    {
+        QFETCH(QString, descriptive);
+        QFETCH(QString, file);
+        aprireword(QStringLiteral("Century Gothic"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        QVERIFY(mostradocumento(descriptive));
+        QCOMPARE(desktop.documents, QStringList({dir.filePath(file)}));
+    }
+
+    void noApplicationToOpenIsReported()
+    {
+        aprireword(QStringLiteral("Century Gothic"));
+        RecordingDesktop desktop;
+        desktop.succeed = false;
+        ScriptedMessageBoxes boxes;
+        QVERIFY(!mostradocumento(QStringLiteral("Prova")));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].style, 48);
+        const QString path = dir.filePath(QStringLiteral("Prova.docx"));
+        QVERIFY(boxes.lastPrompt().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(DocxDocument::read(path)); // it was written all the same
+    }
+
+    void unwritableFolderIsReported()
+    {
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = dir.filePath(QStringLiteral("file/Stampe"));
+        setOutputFolder(folder);
+        aprireword(QStringLiteral("Century Gothic"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        QVERIFY(!mostradocumento(QStringLiteral("Prova")));
+        QVERIFY(!salvadocumento(QStringLiteral("guida.doc")));
+        QVERIFY(desktop.documents.isEmpty());
+        QCOMPARE(boxes.shown.size(), 2);
+        for (const auto& box : boxes.shown) {
+            QCOMPARE(box.style, 48);
+            QVERIFY2(box.prompt.contains(QDir::toNativeSeparators(folder)), qPrintable(box.prompt));
+        }
+    }
+
+    void savingUnderAGivenName()
+    {
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(12, QStringLiteral("guida"));
+        ScriptedMessageBoxes boxes;
+        QVERIFY(salvadocumento(QStringLiteral("guida.doc")));
+        const QString relative = dir.filePath(QStringLiteral("guida.docx"));
+        QCOMPARE(DocxDocument::read(relative)->outline(), QStringList({"guida"}));
+        scrivitesto(12, QStringLiteral(" ancora"));
+        QVERIFY(salvadocumento(relative)); // saving again replaces it, as a save does
+        QCOMPARE(DocxDocument::read(relative)->outline(), QStringList({"guida ancora"}));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocumentoword)
+#include "test_documentoword.moc"
