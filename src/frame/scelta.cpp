@@ -70,6 +70,16 @@ QFont sansSerif(double points, bool bold = false)
     return font;
 }
 
+// An option button answers a click anywhere on its area, not only on its text.
+class OptionButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QPushButton* pulsante(const char* text, const char* toolTip)
 {
     auto* button = new QPushButton(QString::fromUtf8(text));
@@ -106,7 +116,7 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
     for (int i = 1; i <= 9; ++i) {
         const Procedura& p = procedure[i];
         const double top = 1920 + 360 * (i - 1);
-        auto* option = add(new QRadioButton(QString::fromUtf8(p.opzione)), 480, top, 3615, 300);
+        auto* option = add(new OptionButton(QString::fromUtf8(p.opzione)), 480, top, 3615, 300);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setFont(sansSerif(12, true));
         setForeground(option, QColor(0x00, 0x00, 0xC0));
