@@ -1,0 +1,262 @@
+// The register window's open and save commands: what the window shows after an open, a bad file
+// that changes nothing, and when the save asks for a file name.
+#include "datifixture.h"
+
+#include "frame/modvemiro.h"
+#include "platform/messagebox.h"
+#include "register/filedati.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vemiro;
+using namespace vemiro::testing;
+
+namespace
+{
+
+registrocondominio sevenUnits()
+{
+    QList<UnitEntry> units;
+    for (int i = 1; i <= 7; ++i)
+        units << UnitEntry{QStringLiteral("Condomino %1").arg(i),
+                           QStringLiteral("via Po %1").arg(i),
+                           QString::number((i + 1) / 2),
+                           {RoomSpec{QStringLiteral("Cucina"), QStringLiteral("12,5")},
+                            RoomSpec{QStringLiteral("Camera"), QStringLiteral("14")}}};
+    registrocondominio reg = makeRegister(QStringLiteral("Condominio Aurora"), units);
+    reg.criterioriscaldamento = Value(1);
+    return reg;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestDatiFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(dir.isValid()); }
+
+    void openShowsPageOne()
+    {
+        const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(path, sevenUnits()));
+        DatiWindow f;
+        f.show(makeRegister(QStringLiteral("Altro"),
+                            QList<UnitEntry>(7, UnitEntry{QStringLiteral("X")})));
+        f.w->VScroll1->setValue(6);
+        f.w->Option1[2]->click();
+        QCOMPARE(f.w->Label13->text(), QStringLiteral("sup. radiante"));
+
+        f.dialogs.files << path;
+        QVERIFY(f.w->run(QStringLiteral("apri_Click")));
+
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        const FileDialogRequest& asked = f.dialogs.asked[0].request;
+        QCOMPARE(f.dialogs.asked[0].kind, QStringLiteral("open"));
+        QCOMPARE(asked.title, QStringLiteral("Apri file"));
+        QCOMPARE(asked.filter,
+                 QStringLiteral("Tutti i file (*.*) | *.*|File Vemiro-dati- | Vemiro-dati-*"));
+        QCOMPARE(asked.filterIndex, 2);
+        QCOMPARE(asked.fileName, QString());
+
+        QCOMPARE(f.w->nomefile, path);
+        QCOMPARE(f.w->VScroll1->value(), 1);
+        QCOMPARE(f.w->rigacondomino, 1);
+        QCOMPARE(f.w->rigalocale, 1);
+        QCOMPARE(f.w->nome->text(), QStringLiteral("Condominio Aurora"));
+        QCOMPARE(f.w->nomcond[1]->text(), QStringLiteral("Condomino 1"));
+        QCOMPARE(f.w->indir[5]->text(), QStringLiteral("via Po 5"));
+        QCOMPARE(f.w->pian[5]->text(), QStringLiteral("3"));
+        QCOMPARE(f.w->nom[2]->text(), QStringLiteral("Camera"));
+        QCOMPARE(f.w->sup[1]->text(), QStringLiteral("12,5"));
+        QCOMPARE(f.w->Label1->text(), QStringLiteral("7"));
+        QVERIFY(!f.w->Option1[1]->isChecked());
+        QVERIFY(!f.w->Option1[2]->isChecked());
+        QCOMPARE(f.w->Label13->text(), QStringLiteral("riscald."));
+        QCOMPARE(f.w->Label14->text(), QStringLiteral("mc-mq"));
+        QCOMPARE(registro().criterioriscaldamento.toNumberOr0(), 1.0);
+        QCOMPARE(f.w->passo->text(),
+                 QStringLiteral("scegliere il tipo di ripartizione delle spese di riscaldamento"));
+        QVERIFY(f.boxes.shown.isEmpty());
+        // The millesimi were recomputed by the refill: 26,5 of 185,5 m².
+        QCOMPARE(registro().millesimi[1], Value(142.857));
+    }
+
+    void badFileLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("unit count not a number") << QByteArray("\"Nuovo\",abc,1\r\n") << "numero";
+        QTest::newRow("truncated")
+            << QByteArray("\"Nuovo\",2,1\r\n\"Rossi\",\"via\",\"1\",1,500\r\n") << "incompleto";
+        QTest::newRow("too many units") << QByteArray("\"Nuovo\",501,1\r\n") << "numero";
+    }
+    void badFileLeavesTheWindowAsItWas()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        const QString good = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(good, sevenUnits()));
+        const QString bad = dir.filePath(QStringLiteral("Vemiro-dati-rotto"));
+        writeFile(bad, bytes);
+
+        DatiWindow f;
+        f.dialogs.files << good << bad;
+        f.w->apri_Click();
+        f.w->VScroll1->setValue(3);
+        const QString shownOwner = f.w->nomcond[1]->text();
+        const QString guidance = f.w->passo->text();
+
+        f.w->apri_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].style, style::Critical);
+        QVERIFY2(f.boxes.shown[0].prompt.contains(bad), qPrintable(f.boxes.shown[0].prompt));
+        QVERIFY2(f.boxes.shown[0].prompt.contains(fault), qPrintable(f.boxes.shown[0].prompt));
+        QCOMPARE(f.w->nomefile, good);
+        QCOMPARE(registro().nomecondominio, Value(QStringLiteral("Condominio Aurora")));
+        QCOMPARE(registro().numerocondomini, 7);
+        QCOMPARE(registro().nomecondomino[7], Value(QStringLiteral("Condomino 7")));
+        QCOMPARE(f.w->nome->text(), QStringLiteral("Condominio Aurora"));
+        QCOMPARE(f.w->VScroll1->value(), 3);
+        QCOMPARE(f.w->nomcond[1]->text(), shownOwner);
+        QCOMPARE(f.w->passo->text(), guidance);
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        DatiWindow f;
+        f.show(sevenUnits());
+        f.w->nomefile = QStringLiteral("/tmp/Vemiro-dati-prima");
+        f.w->apri_Click();
+        QCOMPARE(f.w->nomefile, QStringLiteral("/tmp/Vemiro-dati-prima"));
+        QCOMPARE(registro().numerocondomini, 7);
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    void saveAfterOpenWritesWithoutDialog()
+    {
+        const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(path, sevenUnits()));
+        DatiWindow f;
+        f.dialogs.files << path;
+        f.w->apri_Click();
+        f.w->nomcond[2]->clear();
+        DatiWindow::type(f.w->nomcond[2], QStringLiteral("Neri"));
+
+        QVERIFY(f.w->run(QStringLiteral("salva_Click")));
+        QCOMPARE(f.dialogs.asked.size(), 1); // the open only
+        QVERIFY(f.boxes.shown.isEmpty());    // no success text, no check message
+        QCOMPARE(f.w->controllodasalva, 0);
+        const RegisterRead read = leggifiledati(path);
+        QVERIFY(std::holds_alternative<registrocondominio>(read));
+        QCOMPARE(std::get<registrocondominio>(read).nomecondomino[2],
+                 Value(QStringLiteral("Neri")));
+    }
+
+    void saveAsAlwaysAsks()
+    {
+        const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(path, sevenUnits()));
+        const QByteArray before = contents(path);
+        const QString other = dir.filePath(QStringLiteral("Vemiro-dati-copia"));
+        DatiWindow f;
+        f.dialogs.files << path << other;
+        f.w->apri_Click();
+        f.w->CommonDialog1.FileName = QStringLiteral("Vemiro-dati-aurora");
+
+        QVERIFY(f.w->run(QStringLiteral("salvanome_Click")));
+        QCOMPARE(f.dialogs.asked.size(), 2);
+        const auto& asked = f.dialogs.asked[1];
+        QCOMPARE(asked.kind, QStringLiteral("save"));
+        QCOMPARE(asked.request.title, QStringLiteral("Salva file con nome"));
+        QCOMPARE(asked.request.filter, QStringLiteral("File Vemiro-dati- | Vemiro-dati-*"));
+        QCOMPARE(asked.request.filterIndex, 1);
+        QCOMPARE(asked.request.fileName, QStringLiteral("Vemiro-dati-aurora"));
+        QCOMPARE(f.w->nomefile, other);
+        const RegisterRead read = leggifiledati(other);
+        QVERIFY(std::holds_alternative<registrocondominio>(read));
+        QCOMPARE(std::get<registrocondominio>(read).millesimi[1], Value(142.857));
+        QCOMPARE(contents(path), before);
+
+        // Cancelled: nothing is written.
+        const QByteArray written = contents(other);
+        f.w->salvanome_Click();
+        QCOMPARE(f.dialogs.asked.size(), 3);
+        QCOMPARE(contents(other), written);
+        QCOMPARE(contents(path), before);
+    }
+
+    void newWindowSaveOffersTheDefaultName()
+    {
+        DatiWindow f;
+        f.show(sevenUnits());
+        const QString path = dir.filePath(QStringLiteral("Vemiro-dati-nuovo"));
+        f.dialogs.files << path;
+        f.w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        QCOMPARE(f.dialogs.asked[0].request.title, QStringLiteral("Salva file"));
+        QCOMPARE(f.dialogs.asked[0].request.fileName, QStringLiteral("Vemiro-dati-"));
+        QCOMPARE(f.w->nomefile, path);
+        QVERIFY(std::holds_alternative<registrocondominio>(leggifiledati(path)));
+    }
+
+    void failedCheckWritesNothing()
+    {
+        const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(path, sevenUnits()));
+        const QByteArray before = contents(path);
+        DatiWindow f;
+        f.dialogs.files << path;
+        f.w->apri_Click();
+        f.w->indir[2]->clear();
+
+        f.w->salva_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].prompt,
+                 QStringLiteral("Condomino n. 2:\r- digitare l'indirizzo."));
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
+        QCOMPARE(f.w->controllodasalva, 0);
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        QCOMPARE(contents(path), before);
+
+        // The user's own check afterwards still shows the success text.
+        DatiWindow::type(f.w->indir[2], QStringLiteral("via Po 2"));
+        f.w->controlla_Click();
+        QCOMPARE(f.boxes.lastPrompt(), QStringLiteral("I dati sono stati immessi correttamente."));
+    }
+
+    void failedWriteIsReported()
+    {
+        DatiWindow f;
+        f.show(sevenUnits());
+        f.w->nomefile = dir.filePath(QStringLiteral("manca/Vemiro-dati-aurora"));
+        f.w->salva_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].style, style::Critical);
+        QVERIFY(f.boxes.shown[0].prompt.contains(QStringLiteral("Vemiro-dati-aurora")));
+        QVERIFY(!QFile::exists(f.w->nomefile));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(TestDatiFile)
+#include "test_dati_file.moc"
