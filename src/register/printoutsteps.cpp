@@ -1,0 +1,35 @@
+#include "printoutsteps.h"
+
+#include "frame/documentoword.h"
+#include "frame/modvemiro.h"
+#include "frame/registrocondominio.h"
+#include "platform/messagebox.h"
+
+#include <algorithm>
+
+namespace vemiro::printoutsteps
+{
+
+int unitCount()
+{
+    return std::clamp(registro().numerocondomini, 0, registrocondominio::maxcondomini);
+}
+
+bool noData()
+{
+    if (unitCount() > 0)
+        return false;
+    msgbox(QStringLiteral("Attenzione: non vi sono dati da stampare."), style::Question,
+           identity().titolocontrollo);
+    return true;
+}
+
+void finish(const PrintoutWindow& window, const QString& previous, const QString& document,
+            const QString& success)
+{
+    const bool shown = documentoword::mostradocumento(document);
+    if (window.impostapasso)
+        window.impostapasso(shown ? success : previous);
+}
+
+} // namespace vemiro::printoutsteps

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "registerprintouts.h"
+
+#include <QString>
+
+// Steps the register printouts share.
+namespace vemiro::printoutsteps
+{
+
+inline const QChar paragraphEnd(13);
+inline const QChar pageBreak(12);
+
+// The unit count as the printouts loop over it, within the register's bounds.
+int unitCount();
+
+// With no units shows "non vi sono dati da stampare" and returns true.
+bool noData();
+
+// Hands the document to the desktop and writes the success text only when that worked;
+// otherwise `passo` gets back `previous`.
+void finish(const PrintoutWindow& window, const QString& previous, const QString& document,
+            const QString& success);
+
+} // namespace vemiro::printoutsteps

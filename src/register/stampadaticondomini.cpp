@@ -1,0 +1,39 @@
+#include "frame/documentoword.h"
+#include "frame/registrocondominio.h"
+#include "printoutsteps.h"
+#include "registerprintouts.h"
+#include "tabellaanalitica.h"
+
+namespace vemiro
+{
+
+void stampadaticondomini(const PrintoutWindow& window, int& condominostampa)
+{
+    using namespace printoutsteps;
+    const int unit = condominostampa;
+    // The request holds for this printout only, however it ends.
+    condominostampa = 0;
+    if (noData())
+        return;
+    if (unitCount() > 5 && window.scorricondomini)
+        window.scorricondomini();
+
+    const QString previous = window.passo ? window.passo() : QString();
+    if (window.impostapasso)
+        window.impostapasso(
+            QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"));
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    if (unit > 0) {
+        tabellaanalitica(unit, false, 1);
+    } else {
+        const int count = unitCount();
+        for (int i = 1; i <= count; ++i)
+            tabellaanalitica(i, i > 1, i);
+    }
+    const QString name = registro().nomecondominio.toText();
+    const QString document = unit > 0 ? QStringLiteral("Condomino %1 - %2").arg(unit).arg(name)
+                                      : QStringLiteral("Dati condomini - %1").arg(name);
+    finish(window, previous, document, QStringLiteral("ho visualizzato i dati su WORD"));
+}
+
+} // namespace vemiro

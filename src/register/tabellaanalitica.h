@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vemiro
+{
+
+// Appends unit i's analytic piece to the current document: heading (after a page break when
+// asked), information table, legend, rooms table with totals. The piece adds exactly three
+// tables; k is its position in the document, so its rooms table is table 3k.
+void tabellaanalitica(int i, bool pageBreak, int k);
+
+} // namespace vemiro
