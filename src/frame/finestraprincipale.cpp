@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -131,6 +132,9 @@ void finestraprincipale::buildToolBar()
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(24, 23));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Twenty buttons must fit the design width of 632 pixels.
+    Toolbar1->setContentsMargins(0, 0, 0, 0);
+    Toolbar1->layout()->setSpacing(0);
     add(Toolbar1, 0, 0, clientWidth, 510);
     static const QStringList keys = {QStringLiteral("apri"), QStringLiteral("salva"),
                                      QStringLiteral("eliminare")};
@@ -149,6 +153,8 @@ void finestraprincipale::buildToolBar()
                                         index) != spec.disabledButtons.end();
         button->setEnabled(!disabled);
         toolButtons_ << button;
+        if (QWidget* face = Toolbar1->widgetForAction(button))
+            face->setFixedSize(31, 31);
         toolHandlers_ << buttonHandler(index);
         connect(button, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
