@@ -1,4 +1,5 @@
 #include "dati.h"
+#include "registerprintouts.h"
 
 #include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
@@ -312,12 +313,12 @@ void dati::registerHandlers()
     setHandler(QStringLiteral("cancella_Click"), [this] { cancella_Click(); });
     setHandler(QStringLiteral("avvisocancellati"), [this] { avvisocancellati(); });
     setHandler(QStringLiteral("cmdspese_Click"), [this] { cmdspese_Click(); });
-    setHandler(QStringLiteral("stampa_Click"), [this] { runPrintout(printouts().stampa); });
+    setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
     setHandler(QStringLiteral("acquisizionedati_Click"),
-               [this] { runPrintout(printouts().acquisizionedati); });
-    setHandler(QStringLiteral("tabella_Click"), [this] { runPrintout(printouts().tabella); });
-    setHandler(QStringLiteral("stampatutto_Click"),
-               [this] { runPrintout(printouts().stampatutto); });
+               [this] { stampamodelloacquisizione(printoutWindow()); });
+    setHandler(QStringLiteral("tabella_Click"),
+               [this] { stampatabellamillesimi(printoutWindow()); });
+    setHandler(QStringLiteral("stampatutto_Click"), [this] { stampacompleta(printoutWindow()); });
 }
 
 void dati::setRowToolTips()
@@ -430,23 +431,21 @@ void dati::nome_Change()
     aggiornapasso();
 }
 
-dati::Printouts& dati::printouts()
+PrintoutWindow dati::printoutWindow()
 {
-    static Printouts commands;
-    return commands;
+    return {[this] { scorricondomini(); }, [this] { return passo->text(); },
+            [this](const QString& text) { passo->setText(text); }};
 }
 
-void dati::runPrintout(const std::function<void(dati&)>& printout)
+void dati::stampa_Click()
 {
-    if (printout)
-        printout(*this);
+    stampadaticondomini(printoutWindow(), condominostampa);
 }
 
 void dati::stamp_Click(int Index)
 {
     condominostampa = rigacondomino + Index - 1;
-    runPrintout(printouts().stampa);
-    condominostampa = 0;
+    stampa_Click();
 }
 
 void dati::cmdspese_Click()

@@ -17,6 +17,7 @@ namespace vemiro
 class ScrollBar;
 class TextBox;
 struct CellColumn;
+struct PrintoutWindow;
 
 // The register window (window 1): the condominium's name, a five-row grid of units and, inside
 // Frame1, a five-row grid of the rooms of the unit shown in the first unit row. Both grids are
@@ -150,15 +151,6 @@ public:
     Rows<QPushButton> canc2{};
     ScrollBar* VScroll2 = nullptr;
 
-    // Runs the printout commands; set by whoever provides them.
-    struct Printouts {
-        std::function<void(dati&)> stampa;
-        std::function<void(dati&)> acquisizionedati;
-        std::function<void(dati&)> tabella;
-        std::function<void(dati&)> stampatutto;
-    };
-    static Printouts& printouts();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -179,7 +171,8 @@ private:
     void ripristinacolori();
     void salvadati();
     void stamp_Click(int Index);
-    void runPrintout(const std::function<void(dati&)>& printout);
+    void stampa_Click();
+    PrintoutWindow printoutWindow();
 };
 
 } // namespace vemiro
