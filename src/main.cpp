@@ -9,11 +9,24 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QFont>
 
 using namespace vemiro;
 
 namespace
 {
+
+// The program names the fonts of its own platform; these free fonts stand in for them.
+void substituteFonts()
+{
+    const char* const pairs[][2] = {{"MS Sans Serif", "Liberation Sans"},
+                                    {"Arial", "Liberation Sans"},
+                                    {"Arial Black", "Liberation Sans"},
+                                    {"Simpson", "URW Gothic"},
+                                    {"Century Gothic", "URW Gothic"}};
+    for (const auto& pair : pairs)
+        QFont::insertSubstitution(QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1]));
+}
 
 void defineFrameWindows()
 {
@@ -52,6 +65,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     inizializza();
+    substituteFonts();
 
     defineFrameWindows();
     defineSubsystemWindows();

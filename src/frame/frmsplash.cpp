@@ -1,6 +1,7 @@
 #include "frmsplash.h"
 
 #include "esciprogramma.h"
+#include "fitfont.h"
 #include "hidingform.h"
 #include "modvemiro.h"
 #include "platform/controls.h"
@@ -155,11 +156,14 @@ void frmSplash::Form_KeyPress()
 
 void frmSplash::adattaEtichette()
 {
-    // A label that sizes itself keeps its centre where the design put it.
+    // A label that sizes itself keeps its centre where the design put it; the others keep
+    // their design width.
     for (const Etichetta& e : etichette) {
-        if (!e.autosize)
-            continue;
         QLabel* l = label[e.index];
+        if (!e.autosize) {
+            shrinkToFit(l);
+            continue;
+        }
         const int width = l->fontMetrics().horizontalAdvance(l->text()) + 2;
         const int centre = toPixels(e.left + e.width / 2);
         l->setGeometry(centre - width / 2, l->y(), width,

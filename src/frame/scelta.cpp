@@ -1,6 +1,7 @@
 #include "scelta.h"
 
 #include "esciprogramma.h"
+#include "fitfont.h"
 #include "modvemiro.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -112,6 +113,7 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
     Label71 = add(new QLabel(QStringLiteral(" il programma elabora o visualizza...")), 4320, 1320,
                   4815, 375);
     Label71->setFont(sansSerif(12, true));
+    shrinkToFit(Label71);
 
     for (int i = 1; i <= 9; ++i) {
         const Procedura& p = procedure[i];
@@ -130,6 +132,7 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
         Label[i] = add(new QLabel(QString::fromUtf8(p.descrizione)), 4320, top,
                        p.larghezzaDescrizione, 255);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+        shrinkToFit(Label[i]);
     }
 
     aiuto = add(pulsante("&AIUTO", "cliccare per avere informazioni sull'uso della finestra"), 4680,
