@@ -182,6 +182,7 @@ void dati::buildUnitGrid()
                             palette().color(QPalette::Window)),
                   600, 2880, 3135, 255);
     Label16->setFrameShape(QFrame::NoFrame);
+    Label16->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label16->setAutoFillBackground(false);
     Label16->setToolTip(QStringLiteral("non scegliere la relativa opzione se non necessaria"));
     const QString options[3] = {QString(), QStringLiteral("per cubatura"),

@@ -1,0 +1,83 @@
+// One keystroke in a room cell of the register window on a full register (500 units of 50
+// rooms): the store, the guidance line and the whole millesimal computation.
+#include "frame/registrocondominio.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "register/dati.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <benchmark/benchmark.h>
+
+using namespace vemiro;
+
+namespace
+{
+
+void fillFullRegister()
+{
+    registrocondominio reg;
+    reg.nomecondominio = Value(QStringLiteral("Condominio Aurora"));
+    reg.numerocondomini = registrocondominio::maxcondomini;
+    reg.criterioriscaldamento = Value(1);
+    for (int i = 1; i <= registrocondominio::maxcondomini; ++i) {
+        reg.nomecondomino[i] = Value(QStringLiteral("Condomino %1").arg(i));
+        reg.indirizzo[i] = Value(QStringLiteral("via Po %1").arg(i));
+        reg.pianocondomino[i] = Value(QString::number((i - 1) / 20));
+        reg.numerolocali[i] = Value(registrocondominio::maxlocali);
+        for (int j = 1; j <= registrocondominio::maxlocali; ++j) {
+            reg.nomelocale.set(i, j, Value(QStringLiteral("Vano %1").arg(j)));
+            reg.superficielocale.set(i, j, Value(QStringLiteral("12,5")));
+            for (RoomValues* factor :
+                 {&reg.destinazionelocale, &reg.pianolocale, &reg.orientamentolocale,
+                  &reg.prospettolocale, &reg.luminositalocale, &reg.funzionalitalocale,
+                  &reg.volumelocale})
+                factor->set(i, j, Value(QStringLiteral("1,05")));
+            reg.riscaldamentolocale.set(i, j, Value(QStringLiteral("30")));
+        }
+    }
+    replaceRegister(std::move(reg));
+}
+
+void press(QWidget* box, int key, const QString& text)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &up);
+}
+
+void BM_keystrokeInRoomCell(benchmark::State& state)
+{
+    Forms::instance().define(QStringLiteral("dati"), [] { return new dati; });
+    auto* w = Forms::instance().load<dati>(QStringLiteral("dati"));
+    fillFullRegister();
+    w->VScroll1->setValue(250);
+    w->VScroll1_Change();
+    TextBox* box = w->sup[3];
+    box->setFocus();
+    bool grow = true;
+    for (auto _ : state) {
+        // Alternately type a digit and erase it, so the text changes on every keystroke.
+        if (grow)
+            press(box, Qt::Key_5, QStringLiteral("5"));
+        else
+            press(box, Qt::Key_Backspace, QString());
+        grow = !grow;
+    }
+    Forms::instance().unload(QStringLiteral("dati"));
+}
+BENCHMARK(BM_keystrokeInRoomCell)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
