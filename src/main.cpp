@@ -7,6 +7,7 @@
 #include "frame/scelta.h"
 #include "frame/supportoclienti.h"
 #include "platform/forms.h"
+#include "register/registerwindows.h"
 
 #include <QApplication>
 #include <QFont>
@@ -50,6 +51,7 @@ void defineFrameWindows()
 // The subsystems' own windows replace the bare frames defined above.
 void defineSubsystemWindows()
 {
+    defineRegisterWindows();
 }
 
 void runOn(const char* window, const char* handler)
