@@ -1,7 +1,5 @@
 #include "registrocondominio.h"
 
-#include <QtGlobal>
-
 namespace vemiro
 {
 
@@ -19,32 +17,44 @@ registrocondominio& current()
 
 } // namespace
 
-RoomValues::RoomValues()
-    : values_(unitPlaces * roomPlaces), numbers_(unitPlaces * roomPlaces),
-      known_(unitPlaces * roomPlaces)
+RoomValues::RoomValues() = default;
+
+void RoomValues::allocate()
 {
+    values_.resize(unitPlaces * roomPlaces);
+    numbers_.resize(unitPlaces * roomPlaces);
+    flags_.resize(unitPlaces * roomPlaces, blank | known);
 }
 
-int RoomValues::index(int unit, int room)
+const Value& RoomValues::neverSet()
 {
-    Q_ASSERT(unit >= 0 && unit < unitPlaces && room >= 0 && room < roomPlaces);
-    return unit * roomPlaces + room;
+    static const Value unset;
+    return unset;
 }
 
 void RoomValues::set(int unit, int room, const Value& value)
 {
     const int at = index(unit, room);
+    if (values_.empty())
+        allocate();
     values_[at] = value;
-    known_[at] = false;
+    flags_[at] = value.isBlank() ? blank : 0;
 }
 
-double RoomValues::number(int unit, int room) const
+void RoomValues::setNumber(int unit, int room, double number)
 {
     const int at = index(unit, room);
-    if (!known_[at]) {
-        numbers_[at] = values_[at].toNumberOr0();
-        known_[at] = true;
-    }
+    if (values_.empty())
+        allocate();
+    values_[at] = Value(number);
+    numbers_[at] = number;
+    flags_[at] = known;
+}
+
+double RoomValues::read(int at) const
+{
+    numbers_[at] = values_[at].toNumberOr0();
+    flags_[at] |= known;
     return numbers_[at];
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/value.h"
 
+#include <QtGlobal>
+
 #include <vector>
 
 namespace vemiro
@@ -18,18 +20,48 @@ class RoomValues
 public:
     RoomValues();
 
-    const Value& operator()(int unit, int room) const { return values_[index(unit, room)]; }
+    const Value& operator()(int unit, int room) const
+    {
+        const int at = index(unit, room);
+        return values_.empty() ? neverSet() : values_[at];
+    }
     void set(int unit, int room, const Value& value);
+    void setNumber(int unit, int room, double number);
 
+    bool isBlank(int unit, int room) const
+    {
+        const int at = index(unit, room);
+        return flags_.empty() || (flags_[at] & blank);
+    }
     // The entry read as a number (Italian conversion for texts), 0 when blank or unreadable.
-    double number(int unit, int room) const;
-    bool isBlank(int unit, int room) const { return values_[index(unit, room)].isBlank(); }
+    double number(int unit, int room) const
+    {
+        const int at = index(unit, room);
+        if (flags_.empty())
+            return 0;
+        return (flags_[at] & known) ? numbers_[at] : read(at);
+    }
 
 private:
-    static int index(int unit, int room);
+    static constexpr int maxUnit = 500;
+    static constexpr int maxRoom = 50;
+    static constexpr unsigned char blank = 1;
+    static constexpr unsigned char known = 2;
+
+    static int index(int unit, int room)
+    {
+        Q_ASSERT(unit >= 0 && unit <= maxUnit && room >= 0 && room <= maxRoom);
+        return unit * (maxRoom + 1) + room;
+    }
+    double read(int at) const;
+    static const Value& neverSet();
+    void allocate();
+
+    // Allocated on the first write: a register holds 25,500 room places per entry.
     std::vector<Value> values_;
+    // Kept apart from the values so that the computation reads few bytes per room.
     mutable std::vector<double> numbers_;
-    mutable std::vector<bool> known_;
+    mutable std::vector<unsigned char> flags_;
 };
 
 // The open condominium: the register of units and rooms and the millesimal tables computed
@@ -38,6 +70,7 @@ private:
 struct registrocondominio {
     static constexpr int maxcondomini = 500;
     static constexpr int maxlocali = 50;
+    static_assert(maxcondomini == 500 && maxlocali == 50, "RoomValues holds 500 x 50 rooms");
 
     registrocondominio();
 

@@ -47,7 +47,7 @@ bool computeVirtualSurfaces(registrocondominio& reg, int units, double& total)
             }
             // Snapped first, so that 8,2 m² stays 8,20 and does not become 8,19.
             const double virtualSurface = floorSnapped(product * 100) / 100;
-            reg.superficievirtuale.set(i, j, Value(virtualSurface));
+            reg.superficievirtuale.setNumber(i, j, virtualSurface);
             unitSurface += virtualSurface;
         }
         total += unitSurface;
@@ -73,8 +73,8 @@ void computePropertyMillesimi(registrocondominio& reg, int units, double total)
             continue;
         reg.millesimi[i] = Value(roundedShare(unitSurface, total));
         for (int j = 1; j <= rooms; ++j)
-            reg.millesimiparziali.set(
-                i, j, Value(roundedShare(reg.superficievirtuale(i, j).toNumberOr0(), total)));
+            reg.millesimiparziali.setNumber(
+                i, j, roundedShare(reg.superficievirtuale.number(i, j), total));
     }
 }
 
