@@ -232,6 +232,21 @@ private slots:
         QCOMPARE(run.probe.pagings, 2);
     }
 
+    // A button "S" on a row below the last unit prints that unit as stored: empty.
+    void unitBelowTheLast()
+    {
+        fillRegister(3, threeRooms);
+        PrintoutRun run;
+        int condominostampa = 5;
+        stampadaticondomini(run.probe.window(), condominostampa);
+        const auto doc = run.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 3);
+        QCOMPARE(doc->tables[0].text(2, 2), QString());
+        QCOMPARE(doc->tables[2].rows(), 3);
+        QCOMPARE(doc->tables[2].row(3).mid(0, 3), QStringList({"Totali", "", "0,00"}));
+    }
+
     // The grid is paged only with more than five units, and before the document is built.
     void pagingOnlyAboveFive_data()
     {
