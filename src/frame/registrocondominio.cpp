@@ -17,13 +17,17 @@ registrocondominio& current()
 
 } // namespace
 
-RoomValues::RoomValues() = default;
+RoomValues::RoomValues() : units_(unitPlaces) {}
 
-void RoomValues::allocate()
+RoomValues::Unit& RoomValues::allocated(int unit)
 {
-    values_.resize(unitPlaces * roomPlaces);
-    numbers_.resize(unitPlaces * roomPlaces);
-    flags_.resize(unitPlaces * roomPlaces, blank | known);
+    Unit& u = units_[unit];
+    if (u.values.empty()) {
+        u.values.resize(roomPlaces);
+        u.numbers.resize(roomPlaces);
+        u.flags.resize(roomPlaces, blank | known);
+    }
+    return u;
 }
 
 const Value& RoomValues::neverSet()
@@ -34,28 +38,27 @@ const Value& RoomValues::neverSet()
 
 void RoomValues::set(int unit, int room, const Value& value)
 {
-    const int at = index(unit, room);
-    if (values_.empty())
-        allocate();
-    values_[at] = value;
-    flags_[at] = value.isBlank() ? blank : 0;
+    check(unit, room);
+    Unit& u = allocated(unit);
+    u.values[room] = value;
+    u.flags[room] = value.isBlank() ? blank : 0;
 }
 
 void RoomValues::setNumber(int unit, int room, double number)
 {
-    const int at = index(unit, room);
-    if (values_.empty())
-        allocate();
-    values_[at] = Value(number);
-    numbers_[at] = number;
-    flags_[at] = known;
+    check(unit, room);
+    Unit& u = allocated(unit);
+    u.values[room] = Value(number);
+    u.numbers[room] = number;
+    u.flags[room] = known;
 }
 
-double RoomValues::read(int at) const
+double RoomValues::read(int unit, int room) const
 {
-    numbers_[at] = values_[at].toNumberOr0();
-    flags_[at] |= known;
-    return numbers_[at];
+    const Unit& u = units_[unit];
+    u.numbers[room] = u.values[room].toNumberOr0();
+    u.flags[room] |= known;
+    return u.numbers[room];
 }
 
 registrocondominio::registrocondominio()

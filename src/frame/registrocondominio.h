@@ -22,24 +22,27 @@ public:
 
     const Value& operator()(int unit, int room) const
     {
-        const int at = index(unit, room);
-        return values_.empty() ? neverSet() : values_[at];
+        check(unit, room);
+        const Unit& u = units_[unit];
+        return u.values.empty() ? neverSet() : u.values[room];
     }
     void set(int unit, int room, const Value& value);
     void setNumber(int unit, int room, double number);
 
     bool isBlank(int unit, int room) const
     {
-        const int at = index(unit, room);
-        return flags_.empty() || (flags_[at] & blank);
+        check(unit, room);
+        const Unit& u = units_[unit];
+        return u.flags.empty() || (u.flags[room] & blank);
     }
     // The entry read as a number (Italian conversion for texts), 0 when blank or unreadable.
     double number(int unit, int room) const
     {
-        const int at = index(unit, room);
-        if (flags_.empty())
+        check(unit, room);
+        const Unit& u = units_[unit];
+        if (u.flags.empty())
             return 0;
-        return (flags_[at] & known) ? numbers_[at] : read(at);
+        return (u.flags[room] & known) ? u.numbers[room] : read(unit, room);
     }
 
 private:
@@ -48,20 +51,26 @@ private:
     static constexpr unsigned char blank = 1;
     static constexpr unsigned char known = 2;
 
-    static int index(int unit, int room)
+    static void check(int unit, int room)
     {
         Q_ASSERT(unit >= 0 && unit <= maxUnit && room >= 0 && room <= maxRoom);
-        return unit * (maxRoom + 1) + room;
+        Q_UNUSED(unit);
+        Q_UNUSED(room);
     }
-    double read(int at) const;
+    double read(int unit, int room) const;
     static const Value& neverSet();
-    void allocate();
+    struct Unit;
+    Unit& allocated(int unit);
 
-    // Allocated on the first write: a register holds 25,500 room places per entry.
-    std::vector<Value> values_;
-    // Kept apart from the values so that the computation reads few bytes per room.
-    mutable std::vector<double> numbers_;
-    mutable std::vector<unsigned char> flags_;
+    // One unit's rooms, allocated on the first write to that unit: most units of a register
+    // use a few of their 50 room places, and a file read builds a whole new register.
+    struct Unit {
+        std::vector<Value> values;
+        // Kept apart from the values so that the computation reads few bytes per room.
+        mutable std::vector<double> numbers;
+        mutable std::vector<unsigned char> flags;
+    };
+    std::vector<Unit> units_;
 };
 
 // The open condominium: the register of units and rooms and the millesimal tables computed

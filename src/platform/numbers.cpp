@@ -2,12 +2,11 @@
 
 #include "value.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace vemiro {
 
@@ -21,39 +20,48 @@ QString shortestDecimal(double number)
     return QString::fromLatin1(buffer);
 }
 
-// Reads [sign]digits[.digits][E[sign]digits] at pos, with the given decimal mark; returns the
-// end position, or -1 when no digit was found.
-qsizetype scanNumber(const QString& text, qsizetype pos, QChar decimal, QString& normalized)
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// Reads [sign]digits[mark digits][E[sign]digits] from pos into a plain C number ('.' decimal).
+// With skipDotsBeforeMark, a '.' before the decimal mark is a thousands mark and is skipped.
+// Returns the end position, or -1 when no digit was found. Runs on every keystroke of the
+// register window, so it works on a small local buffer instead of building strings.
+qsizetype scanNumber(const QString& text, qsizetype pos, QChar mark, bool skipDotsBeforeMark,
+                     std::string& normalized)
 {
     normalized.clear();
-    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
+    const qsizetype size = text.size();
+    if (pos < size && (text[pos] == u'-' || text[pos] == u'+')) {
         if (text[pos] == u'-')
-            normalized += u'-';
+            normalized += '-';
         ++pos;
     }
     bool digits = false;
-    while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128) {
-        normalized += text[pos++];
-        digits = true;
-    }
-    if (pos < text.size() && text[pos] == decimal) {
-        normalized += u'.';
+    while (pos < size && (isAsciiDigit(text[pos]) || (skipDotsBeforeMark && text[pos] == u'.'))) {
+        if (text[pos] != u'.') {
+            normalized += char(text[pos].unicode());
+            digits = true;
+        }
         ++pos;
-        while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128) {
-            normalized += text[pos++];
+    }
+    if (pos < size && text[pos] == mark) {
+        normalized += '.';
+        ++pos;
+        while (pos < size && isAsciiDigit(text[pos])) {
+            normalized += char(text[pos++].unicode());
             digits = true;
         }
     }
     if (!digits)
         return -1;
-    if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
+    if (pos < size && (text[pos] == u'E' || text[pos] == u'e')) {
         qsizetype exp = pos + 1;
-        QString expText = QStringLiteral("e");
-        if (exp < text.size() && (text[exp] == u'-' || text[exp] == u'+'))
-            expText += text[exp++];
+        std::string expText = "e";
+        if (exp < size && (text[exp] == u'-' || text[exp] == u'+'))
+            expText += char(text[exp++].unicode());
         bool expDigits = false;
-        while (exp < text.size() && text[exp].isDigit() && text[exp].unicode() < 128) {
-            expText += text[exp++];
+        while (exp < size && isAsciiDigit(text[exp])) {
+            expText += char(text[exp++].unicode());
             expDigits = true;
         }
         if (expDigits) {
@@ -62,6 +70,11 @@ qsizetype scanNumber(const QString& text, qsizetype pos, QChar decimal, QString&
         }
     }
     return pos;
+}
+
+double toDouble(const std::string& normalized)
+{
+    return std::strtod(normalized.c_str(), nullptr);
 }
 
 // The shortest decimal form of a non-negative number written without exponent ("0.000015").
@@ -83,31 +96,21 @@ QString plainDecimal(double number)
     return mantissa.left(exponent + 1) + u'.' + mantissa.mid(exponent + 1);
 }
 
-double toDouble(const QString& normalized)
-{
-    const QByteArray latin = normalized.toLatin1();
-    return std::strtod(latin.constData(), nullptr);
-}
-
 } // namespace
 
 std::optional<double> parseItalian(const QString& text)
 {
-    QString cleaned;
-    const QString trimmed = text.trimmed();
-    bool seenComma = false;
-    for (QChar c : trimmed) {
-        if (c == u',')
-            seenComma = true;
-        if (c == u'.' && !seenComma)
-            continue; // thousands mark
-        cleaned += c;
-    }
-    if (cleaned.isEmpty())
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].isSpace())
+        ++begin;
+    while (end > begin && text[end - 1].isSpace())
+        --end;
+    if (begin == end)
         return std::nullopt;
-    QString normalized;
-    const qsizetype end = scanNumber(cleaned, 0, u',', normalized);
-    if (end != cleaned.size())
+    std::string normalized;
+    const QString trimmed = (begin == 0 && end == text.size()) ? text : text.mid(begin, end - begin);
+    if (scanNumber(trimmed, 0, u',', true, normalized) != trimmed.size())
         return std::nullopt;
     const double number = toDouble(normalized);
     if (!std::isfinite(number))
@@ -120,8 +123,8 @@ double leadingNumber(const QString& text)
     qsizetype pos = 0;
     while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
         ++pos;
-    QString normalized;
-    if (scanNumber(text, pos, u'.', normalized) < 0)
+    std::string normalized;
+    if (scanNumber(text, pos, u'.', false, normalized) < 0)
         return 0.0;
     const double number = toDouble(normalized);
     return std::isfinite(number) ? number : 0.0;
@@ -186,7 +189,7 @@ QString formatNumber(double number, NumberFormat format)
         integerPart.remove(0, 1);
     if (integerPart.isEmpty())
         integerPart = QStringLiteral("0");
-    const bool zero = !all.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c == u'0'; });
     if (format == NumberFormat::Money) {
         for (qsizetype i = integerPart.size() - 3; i > 0; i -= 3)
             integerPart.insert(i, u'.');
