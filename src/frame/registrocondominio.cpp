@@ -48,6 +48,9 @@ void RoomValues::setNumber(int unit, int room, double number)
 {
     check(unit, room);
     Unit& u = allocated(unit);
+    // The computation writes every room on every keystroke, mostly the same value again.
+    if (u.flags[room] == known && u.numbers[room] == number && u.values[room].isNumber())
+        return;
     u.values[room] = Value(number);
     u.numbers[room] = number;
     u.flags[room] = known;

@@ -3,6 +3,7 @@
 #include "value.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -74,7 +75,13 @@ qsizetype scanNumber(const QString& text, qsizetype pos, QChar mark, bool skipDo
 
 double toDouble(const std::string& normalized)
 {
-    return std::strtod(normalized.c_str(), nullptr);
+    double number = 0;
+    const char* begin = normalized.data();
+    const char* end = begin + normalized.size();
+    const auto result = std::from_chars(begin, end, number);
+    if (result.ec == std::errc::result_out_of_range)
+        return std::strtod(normalized.c_str(), nullptr); // inf, or 0 for an underflow
+    return number;
 }
 
 // The shortest decimal form of a non-negative number written without exponent ("0.000015").
