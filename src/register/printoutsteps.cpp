@@ -24,6 +24,19 @@ bool noData()
     return true;
 }
 
+bool begin(const PrintoutWindow& window, const QString& loading, QString& previous)
+{
+    if (noData())
+        return false;
+    if (unitCount() > 5 && window.scorricondomini)
+        window.scorricondomini();
+    previous = window.passo ? window.passo() : QString();
+    if (window.impostapasso)
+        window.impostapasso(loading);
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    return true;
+}
+
 void finish(const PrintoutWindow& window, const QString& previous, const QString& document,
             const QString& success)
 {

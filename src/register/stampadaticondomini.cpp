@@ -13,16 +13,10 @@ void stampadaticondomini(const PrintoutWindow& window, int& condominostampa)
     const int unit = condominostampa;
     // The request holds for this printout only, however it ends.
     condominostampa = 0;
-    if (noData())
+    QString previous;
+    if (!begin(window, QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"),
+               previous))
         return;
-    if (unitCount() > 5 && window.scorricondomini)
-        window.scorricondomini();
-
-    const QString previous = window.passo ? window.passo() : QString();
-    if (window.impostapasso)
-        window.impostapasso(
-            QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"));
-    documentoword::aprireword(QStringLiteral("Century Gothic"));
     if (unit > 0) {
         tabellaanalitica(unit, false, 1);
     } else {

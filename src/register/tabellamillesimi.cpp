@@ -58,15 +58,10 @@ void stampatabellamillesimi(const PrintoutWindow& window)
 {
     using namespace documentoword;
     using namespace printoutsteps;
-    if (noData())
+    QString previous;
+    if (!begin(window, QStringLiteral("sto caricando Word per la stampa della tabella millesimale"),
+               previous))
         return;
-    if (unitCount() > 5 && window.scorricondomini)
-        window.scorricondomini();
-    const QString previous = window.passo ? window.passo() : QString();
-    if (window.impostapasso)
-        window.impostapasso(
-            QStringLiteral("sto caricando Word per la stampa della tabella millesimale"));
-    aprireword(QStringLiteral("Century Gothic"));
 
     const QString name = registro().nomecondominio.toText();
     grassettoalterna();
@@ -85,15 +80,10 @@ void stampacompleta(const PrintoutWindow& window)
 {
     using namespace documentoword;
     using namespace printoutsteps;
-    if (noData())
+    QString previous;
+    if (!begin(window, QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"),
+               previous))
         return;
-    if (unitCount() > 5 && window.scorricondomini)
-        window.scorricondomini();
-    const QString previous = window.passo ? window.passo() : QString();
-    if (window.impostapasso)
-        window.impostapasso(
-            QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"));
-    aprireword(QStringLiteral("Century Gothic"));
 
     const int count = unitCount();
     for (int i = 1; i <= count; ++i)
