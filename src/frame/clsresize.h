@@ -4,13 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace vemiro {
+namespace vemiro
+{
 
 class Form;
 
 // Proportional layout of a window: records where each of its controls stands at design size and,
 // whenever the window's client area changes, moves and sizes every control in proportion.
-class clsResize {
+class clsResize
+{
 public:
     clsResize() = default;
     ~clsResize();

@@ -2,13 +2,18 @@
 
 #include "platform/messagebox.h"
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 Identity current;
 }
 
-const Identity& identity() { return current; }
+const Identity& identity()
+{
+    return current;
+}
 
 void inizializza()
 {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // The program's identity texts and message titles, set by inizializza().
 struct Identity {

@@ -17,7 +17,9 @@ registrocondominio& current()
 
 } // namespace
 
-RoomValues::RoomValues() : units_(unitPlaces) {}
+RoomValues::RoomValues() : units_(unitPlaces)
+{
+}
 
 RoomValues::Unit& RoomValues::allocated(int unit)
 {

@@ -4,11 +4,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 
-class WidgetFileDialogs : public FileDialogs {
+class WidgetFileDialogs : public FileDialogs
+{
 public:
     std::optional<QString> open(const FileDialogRequest& request) override
     {
@@ -53,9 +56,15 @@ FileDialogs* current = &realDialogs;
 
 } // namespace
 
-FileDialogs& fileDialogs() { return *current; }
+FileDialogs& fileDialogs()
+{
+    return *current;
+}
 
-void setFileDialogs(FileDialogs* dialogs) { current = dialogs ? dialogs : &realDialogs; }
+void setFileDialogs(FileDialogs* dialogs)
+{
+    current = dialogs ? dialogs : &realDialogs;
+}
 
 QStringList qtNameFilters(const QString& filter)
 {

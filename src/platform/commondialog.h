@@ -4,7 +4,8 @@
 #include <QString>
 #include <optional>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // What an open or save dialog is asked to show.
 struct FileDialogRequest {
@@ -15,7 +16,8 @@ struct FileDialogRequest {
 };
 
 // The dialogs themselves; tests install a scripted one.
-class FileDialogs {
+class FileDialogs
+{
 public:
     virtual ~FileDialogs() = default;
     // The chosen full path, or nothing when cancelled.
@@ -34,7 +36,8 @@ QStringList qtNameFilters(const QString& filter);
 
 // A window's common dialog: it keeps its title, filter, index, file name and colour while the
 // window is loaded, so a command that does not set them meets what the last dialog left.
-class CommonDialog {
+class CommonDialog
+{
 public:
     QString DialogTitle;
     QString Filter;

@@ -5,11 +5,18 @@
 #include <QPainter>
 #include <QPalette>
 
-namespace vemiro {
+namespace vemiro
+{
 
-void setTag(QWidget* control, const QString& tag) { control->setProperty("Tag", tag); }
+void setTag(QWidget* control, const QString& tag)
+{
+    control->setProperty("Tag", tag);
+}
 
-QString tag(const QWidget* control) { return control->property("Tag").toString(); }
+QString tag(const QWidget* control)
+{
+    return control->property("Tag").toString();
+}
 
 void setBackground(QWidget* control, const QColor& color)
 {
@@ -30,7 +37,10 @@ void setForeground(QWidget* control, const QColor& color)
     control->setPalette(palette);
 }
 
-QColor background(const QWidget* control) { return control->palette().color(QPalette::Window); }
+QColor background(const QWidget* control)
+{
+    return control->palette().color(QPalette::Window);
+}
 
 Line::Line(QWidget* parent) : QWidget(parent)
 {
@@ -43,7 +53,8 @@ void Line::setEnds(double x1, double y1, double x2, double y2)
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    const QRect box = pixelRect(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
+    const QRect box =
+        pixelRect(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
     setGeometry(box.adjusted(0, 0, 1, 1));
     update();
 }
@@ -57,7 +68,9 @@ void Line::paintEvent(QPaintEvent*)
                      QPoint(toPixels(x2_), toPixels(y2_)) - origin);
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+}
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // The layout tag of a control ("@LT" moves it without resizing it; see the layout class).
 void setTag(QWidget* control, const QString& tag);
@@ -17,7 +18,8 @@ void setForeground(QWidget* control, const QColor& color);
 QColor background(const QWidget* control);
 
 // A line drawn between two points, in twips of its window's client area.
-class Line : public QWidget {
+class Line : public QWidget
+{
     Q_OBJECT
 public:
     explicit Line(QWidget* parent = nullptr);
@@ -41,20 +43,23 @@ private:
 // A text box. Its change handler runs for program writes exactly as for typing, only when the
 // text differs, and nested when the handler itself writes: connect with onChange(), which
 // reads nothing from the signal, so a handler always reads the text as it stands.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit
+{
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
     template <class Handler> void onChange(Handler handler)
     {
-        connect(this, &QLineEdit::textChanged, this, [handler](const QString&) { handler(); },
-                Qt::DirectConnection);
+        connect(
+            this, &QLineEdit::textChanged, this, [handler](const QString&) { handler(); },
+            Qt::DirectConnection);
     }
 };
 
 // A vertical scroll bar as the program's windows use it: no tracking while the thumb is dragged,
 // the change handler runs on every change of value.
-class ScrollBar : public QScrollBar {
+class ScrollBar : public QScrollBar
+{
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);

@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 
 // Bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
 constexpr std::array<char16_t, 32> high = {

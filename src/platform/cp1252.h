@@ -4,7 +4,8 @@
 #include <QString>
 #include <optional>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // Windows-1252, the code page of the program's data files, both ways.
 QString fromCp1252(const QByteArray& bytes);

@@ -8,7 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace vemiro {
+namespace vemiro
+{
 
 std::optional<QByteArray> readWholeFile(const QString& path, FileError* error)
 {

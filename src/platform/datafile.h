@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // A failure reading or writing a data file, in words the user can act on.
 struct FileError {

@@ -4,11 +4,14 @@
 
 #include <QDesktopServices>
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 
-class RealDesktop : public Desktop {
+class RealDesktop : public Desktop
+{
 public:
     bool openDocument(const QString& path) override
     {
@@ -22,9 +25,15 @@ Desktop* current = &realDesktop;
 
 } // namespace
 
-Desktop& desktop() { return *current; }
+Desktop& desktop()
+{
+    return *current;
+}
 
-void setDesktop(Desktop* replacement) { current = replacement ? replacement : &realDesktop; }
+void setDesktop(Desktop* replacement)
+{
+    current = replacement ? replacement : &realDesktop;
+}
 
 bool openConfiguredAddress(const QString& address)
 {

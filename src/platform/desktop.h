@@ -3,10 +3,12 @@
 #include <QString>
 #include <QUrl>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // Hands documents and addresses to the desktop; tests install a recording one.
-class Desktop {
+class Desktop
+{
 public:
     virtual ~Desktop() = default;
     // Opens a document with the desktop's default application; false when none did.

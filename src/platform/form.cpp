@@ -8,7 +8,8 @@
 #include <QMenuBar>
 #include <QPalette>
 
-namespace vemiro {
+namespace vemiro
+{
 
 Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), name_(name)
 {
@@ -18,17 +19,41 @@ Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), name_(na
     setCentralWidget(client_);
 }
 
-double Form::ScaleWidth() const { return toTwips(client_->width()); }
-double Form::ScaleHeight() const { return toTwips(client_->height()); }
+double Form::ScaleWidth() const
+{
+    return toTwips(client_->width());
+}
+double Form::ScaleHeight() const
+{
+    return toTwips(client_->height());
+}
 
-double Form::Left() const { return toTwips(pos().x()); }
-double Form::Top() const { return toTwips(pos().y()); }
-double Form::Width() const { return ScaleWidth() + frameWidth_; }
+double Form::Left() const
+{
+    return toTwips(pos().x());
+}
+double Form::Top() const
+{
+    return toTwips(pos().y());
+}
+double Form::Width() const
+{
+    return ScaleWidth() + frameWidth_;
+}
 
-double Form::Height() const { return ScaleHeight() + frameHeight_; }
+double Form::Height() const
+{
+    return ScaleHeight() + frameHeight_;
+}
 
-void Form::setLeft(double twips) { move(toPixels(twips), pos().y()); }
-void Form::setTop(double twips) { move(pos().x(), toPixels(twips)); }
+void Form::setLeft(double twips)
+{
+    move(toPixels(twips), pos().y());
+}
+void Form::setTop(double twips)
+{
+    move(pos().x(), toPixels(twips));
+}
 
 void Form::setWidth(double twips)
 {
@@ -37,7 +62,8 @@ void Form::setWidth(double twips)
 
 void Form::setHeight(double twips)
 {
-    const int menu = menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->sizeHint().height() : 0;
+    const int menu =
+        menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->sizeHint().height() : 0;
     resize(width(), std::max(1, toPixels(twips - frameHeight_)) + menu);
 }
 
@@ -63,7 +89,10 @@ void Form::registerControl(QWidget* control)
     controls_ << control;
 }
 
-QColor Form::BackColor() const { return background(client_); }
+QColor Form::BackColor() const
+{
+    return background(client_);
+}
 
 void Form::setBackColor(const QColor& color)
 {

@@ -4,12 +4,14 @@
 #include <QMainWindow>
 #include <QString>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // A window of the program. Its controls stand in the client area at positions given in twips;
 // its outer size in twips is the client size plus the caption, borders and menu bar that the
 // window's own tables imply (frameTwips).
-class Form : public QMainWindow {
+class Form : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit Form(const QString& name, QWidget* parent = nullptr);

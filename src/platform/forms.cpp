@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QTimer>
 
-namespace vemiro {
+namespace vemiro
+{
 
 Forms& Forms::instance()
 {
@@ -13,9 +14,15 @@ Forms& Forms::instance()
     return forms;
 }
 
-void Forms::define(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void Forms::define(const QString& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
 
-bool Forms::isDefined(const QString& name) const { return factories_.contains(name); }
+bool Forms::isDefined(const QString& name) const
+{
+    return factories_.contains(name);
+}
 
 Form* Forms::load(const QString& name)
 {

@@ -6,14 +6,16 @@
 #include <QStringList>
 #include <functional>
 
-namespace vemiro {
+namespace vemiro
+{
 
 class Form;
 
 // The single instances of the program's windows. A window is created and loaded the first time
 // anything refers to it, is shown modeless, and is destroyed when unloaded; access that must not
 // create a window uses ifLoaded().
-class Forms {
+class Forms
+{
 public:
     static Forms& instance();
 

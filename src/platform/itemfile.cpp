@@ -5,11 +5,16 @@
 
 #include <QRegularExpression>
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
 
 // A bare item as a number: '.' decimal, optional sign and exponent, nothing else but blanks.
 std::optional<double> bareNumber(const QString& item)
@@ -74,9 +79,13 @@ ItemWriter::Encoded ItemWriter::encoded() const
     return {result.bytes, result.unencodable};
 }
 
-ItemReader::ItemReader(const QByteArray& cp1252Bytes) : text_(fromCp1252(cp1252Bytes)) {}
+ItemReader::ItemReader(const QByteArray& cp1252Bytes) : text_(fromCp1252(cp1252Bytes))
+{
+}
 
-ItemReader::ItemReader(const QString& text) : text_(text) {}
+ItemReader::ItemReader(const QString& text) : text_(text)
+{
+}
 
 std::optional<Value> ItemReader::next()
 {

@@ -7,12 +7,14 @@
 #include <QStringList>
 #include <optional>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // Writer of the comma-separated item format: texts in double quotes, numbers bare with '.',
 // never-set values as empty items, CR LF line ends. A straight double quote typed into a text
 // is stored as the closing quote ” so that the file always reads back.
-class ItemWriter {
+class ItemWriter
+{
 public:
     void text(const QString& text);
     void number(double number);
@@ -36,7 +38,8 @@ private:
 
 // Reader of the same format, item by item, with no regard to line breaks: a line end separates
 // items as a comma does. Accepts CR LF, LF and CR, blanks before bare items, ".5" and "-3".
-class ItemReader {
+class ItemReader
+{
 public:
     explicit ItemReader(const QByteArray& cp1252Bytes);
     explicit ItemReader(const QString& text);

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // Plays a MIDI file. Commands that cannot be carried out (no file, no soundfont, no audio device)
 // are ignored silently and quickly: the program never waits on the music.
-class MidiBackend {
+class MidiBackend
+{
 public:
     virtual ~MidiBackend() = default;
     virtual void open(const QString& path) = 0;
@@ -19,7 +21,8 @@ public:
 
 // The start-up window's player: a file name and a command property ("open", "play", "pause",
 // "close"); nothing is read back.
-class MMControl {
+class MMControl
+{
 public:
     MMControl();
     ~MMControl();

@@ -4,11 +4,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 
-class WidgetMessageBoxes : public MessageBoxes {
+class WidgetMessageBoxes : public MessageBoxes
+{
 public:
     int show(const QString& prompt, int style, const QString& title) override
     {
@@ -19,11 +22,21 @@ public:
         text.replace(u'\r', u'\n');
         box.setText(text);
         switch (style & 0x70) {
-        case style::Critical: box.setIcon(QMessageBox::Critical); break;
-        case style::Question: box.setIcon(QMessageBox::Question); break;
-        case style::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case style::Information: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case style::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case style::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case style::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case style::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
         }
         if ((style & 0x7) == style::YesNo) {
             QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
@@ -47,13 +60,25 @@ QString appTitle = QStringLiteral("Vemiro");
 
 } // namespace
 
-MessageBoxes& messageBoxes() { return *current; }
+MessageBoxes& messageBoxes()
+{
+    return *current;
+}
 
-void setMessageBoxes(MessageBoxes* boxes) { current = boxes ? boxes : &realBoxes; }
+void setMessageBoxes(MessageBoxes* boxes)
+{
+    current = boxes ? boxes : &realBoxes;
+}
 
-void setApplicationTitle(const QString& title) { appTitle = title; }
+void setApplicationTitle(const QString& title)
+{
+    appTitle = title;
+}
 
-QString applicationTitle() { return appTitle; }
+QString applicationTitle()
+{
+    return appTitle;
+}
 
 int msgbox(const QString& prompt, int style, const QString& title)
 {

@@ -2,10 +2,12 @@
 
 #include <QString>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // Message box styles: buttons + icon + default button, as the program's code numbers them.
-namespace style {
+namespace style
+{
 inline constexpr int OkOnly = 0;
 inline constexpr int YesNo = 4;
 inline constexpr int Critical = 16;
@@ -21,7 +23,8 @@ inline constexpr int answerYes = 6;
 inline constexpr int answerNo = 7;
 
 // Shows message boxes; tests install a scripted one so that nothing modal blocks them.
-class MessageBoxes {
+class MessageBoxes
+{
 public:
     virtual ~MessageBoxes() = default;
     virtual int show(const QString& prompt, int style, const QString& title) = 0;

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 
 // The shortest decimal form with at most 15 significant digits ("0.1", "156.0775", "1e+20").
 QString shortestDecimal(double number)
@@ -21,7 +23,10 @@ QString shortestDecimal(double number)
     return QString::fromLatin1(buffer);
 }
 
-bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
 
 // Reads [sign]digits[mark digits][E[sign]digits] from pos into a plain C number ('.' decimal).
 // With skipDotsBeforeMark, a '.' before the decimal mark is a thousands mark and is skipped.
@@ -116,7 +121,8 @@ std::optional<double> parseItalian(const QString& text)
     if (begin == end)
         return std::nullopt;
     std::string normalized;
-    const QString trimmed = (begin == 0 && end == text.size()) ? text : text.mid(begin, end - begin);
+    const QString trimmed =
+        (begin == 0 && end == text.size()) ? text : text.mid(begin, end - begin);
     if (scanNumber(trimmed, 0, u',', true, normalized) != trimmed.size())
         return std::nullopt;
     const double number = toDouble(normalized);

@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // Italian reading of a typed text: ',' is the decimal separator, '.' in the integer part is a
 // thousands mark and is skipped ("1.200" -> 1200, "12.5" -> 125). Blanks around are allowed.

@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace vemiro {
+namespace vemiro
+{
 
-namespace {
+namespace
+{
 QSizeF screenOverride;
 }
 
@@ -13,7 +15,8 @@ QRect pixelRect(double left, double top, double width, double height)
 {
     const int x = toPixels(left);
     const int y = toPixels(top);
-    return QRect(x, y, std::max(0, toPixels(left + width) - x), std::max(0, toPixels(top + height) - y));
+    return QRect(x, y, std::max(0, toPixels(left + width) - x),
+                 std::max(0, toPixels(top + height) - y));
 }
 
 QSizeF screenTwips()
@@ -27,6 +30,9 @@ QSizeF screenTwips()
     return QSizeF(size.width() * twipsPerPixel, size.height() * twipsPerPixel);
 }
 
-void setScreenTwipsOverride(const QSizeF& size) { screenOverride = size; }
+void setScreenTwipsOverride(const QSizeF& size)
+{
+    screenOverride = size;
+}
 
 } // namespace vemiro

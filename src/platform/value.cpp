@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace vemiro {
+namespace vemiro
+{
 
 QString Value::toText() const
 {

@@ -4,11 +4,13 @@
 #include <optional>
 #include <variant>
 
-namespace vemiro {
+namespace vemiro
+{
 
 // A value as the program keeps it: never set, a text (as typed), or a number (computed or counted).
 // Never set and the empty text are both blank, but the data files write them differently.
-class Value {
+class Value
+{
 public:
     Value() = default;
     Value(const QString& text) : v_(text) {}

@@ -1,6 +1,7 @@
 #include "scripted.h"
 
-namespace vemiro::testing {
+namespace vemiro::testing
+{
 
 int ScriptedMessageBoxes::show(const QString& prompt, int style, const QString& title)
 {

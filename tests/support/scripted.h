@@ -9,11 +9,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace vemiro::testing {
+namespace vemiro::testing
+{
 
 // Message boxes answered by script. Each box shown is recorded; the answers are taken in
 // order, and when none is queued a Yes/No box answers Yes and any other box OK.
-class ScriptedMessageBoxes : public MessageBoxes {
+class ScriptedMessageBoxes : public MessageBoxes
+{
 public:
     struct Shown {
         QString prompt;
@@ -31,7 +33,8 @@ public:
 };
 
 // File and colour dialogs answered by script. An empty queue cancels.
-class ScriptedFileDialogs : public FileDialogs {
+class ScriptedFileDialogs : public FileDialogs
+{
 public:
     struct Asked {
         QString kind; // "open", "save", "color"
@@ -51,7 +54,8 @@ public:
 };
 
 // A desktop that records what it was asked to open and answers as told.
-class RecordingDesktop : public Desktop {
+class RecordingDesktop : public Desktop
+{
 public:
     RecordingDesktop() { setDesktop(this); }
     ~RecordingDesktop() override { setDesktop(nullptr); }
