@@ -1,5 +1,6 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vemiro
@@ -19,14 +20,12 @@ constexpr std::array<char16_t, 32> high = {
 
 QString fromCp1252(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (char byte : bytes) {
         const unsigned char b = static_cast<unsigned char>(byte);
-        if (b >= 0x80 && b < 0xA0 && high[b - 0x80] != 0)
-            text += QChar(high[b - 0x80]);
-        else
-            text += QChar(b); // undefined bytes pass through as their Latin-1 control
+        // Undefined bytes pass through as their Latin-1 control.
+        *out++ = (b >= 0x80 && b < 0xA0 && high[b - 0x80] != 0) ? QChar(high[b - 0x80]) : QChar(b);
     }
     return text;
 }
@@ -34,26 +33,21 @@ QString fromCp1252(const QByteArray& bytes)
 Cp1252Result toCp1252(const QString& text)
 {
     Cp1252Result result;
-    result.bytes.reserve(text.size());
+    result.bytes = QByteArray(text.size(), Qt::Uninitialized);
+    char* out = result.bytes.data();
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            result.bytes += char(u);
+            *out++ = char(u);
             continue;
         }
-        bool found = false;
-        for (std::size_t i = 0; i < high.size(); ++i) {
-            if (high[i] != 0 && high[i] == u) {
-                result.bytes += char(0x80 + i);
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        const auto found = std::find(high.begin(), high.end(), u);
+        if (u == 0 || found == high.end()) {
             result.unencodable = c;
             result.bytes.clear();
             return result;
         }
+        *out++ = char(0x80 + (found - high.begin()));
     }
     return result;
 }

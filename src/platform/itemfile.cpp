@@ -41,9 +41,12 @@ void ItemWriter::separate()
 void ItemWriter::text(const QString& text)
 {
     separate();
-    QString stored = text;
-    stored.replace(u'"', QChar(0x201D));
-    content_ += u'"' + stored + u'"';
+    content_ += u'"';
+    if (text.contains(u'"'))
+        content_ += QString(text).replace(u'"', QChar(0x201D));
+    else
+        content_ += text;
+    content_ += u'"';
 }
 
 void ItemWriter::number(double number)
