@@ -1,4 +1,6 @@
 #include "dati.h"
+
+#include "frame/nomecondominioview.h"
 #include "registerprintouts.h"
 
 #include "frame/modvemiro.h"
@@ -425,10 +427,9 @@ void dati::nome_Change()
     reg.nomecondominio = Value(nome->text());
     // The convocation window follows the name only once it exists; reaching it must not
     // create it.
-    if (Form* convocazione = Forms::instance().ifLoaded(QStringLiteral("convocazione"))) {
-        if (auto* label = convocazione->findChild<QLabel*>(QStringLiteral("nome")))
-            label->setText(reg.nomecondominio.toText());
-    }
+    if (auto* convocazione =
+            Forms::instance().ifLoaded<NomeCondominioView>(QStringLiteral("convocazione")))
+        convocazione->mostranomecondominio(reg.nomecondominio.toText());
     aggiornapasso();
 }
 

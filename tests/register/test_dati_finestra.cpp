@@ -1,6 +1,7 @@
 // The register window itself: its controls, paging, floor spinner, heating basis, hover colours,
 // coefficient buttons, reload warning, and a screenshot for review.
 #include "datifixture.h"
+#include "frame/nomecondominioview.h"
 
 #include "platform/messagebox.h"
 #include "register/coefficientwindow.h"
@@ -186,14 +187,23 @@ private slots:
         Forms::instance().unload(QStringLiteral("coeffdestinazione"));
     }
 
-    void nameDoesNotCreateTheConvocationWindow()
+    void nameFollowsIntoTheConvocationWindowOnlyOnceLoaded()
     {
-        Forms::instance().define(QStringLiteral("convocazione"),
-                                 [] { return new Form(QStringLiteral("convocazione")); });
+        struct Convocazione : Form, NomeCondominioView {
+            Convocazione() : Form(QStringLiteral("convocazione")) {}
+            void mostranomecondominio(const QString& nome) override { shown = nome; }
+            QString shown;
+        };
+        Forms::instance().define(QStringLiteral("convocazione"), [] { return new Convocazione; });
         DatiWindow f;
         DatiWindow::type(f.w->nome, QStringLiteral("Aurora"));
         QCOMPARE(registro().nomecondominio, Value(QStringLiteral("Aurora")));
         QVERIFY(!Forms::instance().isLoaded(QStringLiteral("convocazione")));
+
+        auto* convocazione = Forms::instance().load<Convocazione>(QStringLiteral("convocazione"));
+        DatiWindow::type(f.w->nome, QStringLiteral(" 2"));
+        QCOMPARE(convocazione->shown, QStringLiteral("Aurora 2"));
+        Forms::instance().unload(QStringLiteral("convocazione"));
     }
 
     void reloadWarning()
