@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 using namespace vemiro;
 
@@ -27,6 +29,23 @@ void substituteFonts()
                                     {"Century Gothic", "URW Gothic"}};
     for (const auto& pair : pairs)
         QFont::insertSubstitution(QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1]));
+}
+
+// The windows were laid out for their platform's small sans-serif font.
+void setDesignFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+// The toolkit's own dialogs (file and colour choosers) speak Italian like the program.
+void translateToolkitDialogs(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_it"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
 }
 
 void defineFrameWindows()
@@ -68,6 +87,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     inizializza();
     substituteFonts();
+    setDesignFont();
+    translateToolkitDialogs(app);
 
     defineFrameWindows();
     defineSubsystemWindows();

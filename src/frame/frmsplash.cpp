@@ -83,6 +83,9 @@ QFont carattere(Carattere kind)
 frmSplash::frmSplash(QWidget* parent) : Form(QStringLiteral("frmSplash"), parent)
 {
     setFixedDialog(this, 8790, 5415);
+    const QSizeF screen = screenTwips();
+    setLeft((screen.width() - Width()) / 2);
+    setTop((screen.height() - Height()) / 2);
     setWindowTitle(QString());
     setBackColor(Qt::black);
     setFocusPolicy(Qt::StrongFocus);

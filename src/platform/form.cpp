@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
 
@@ -21,11 +22,21 @@ Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent), name_(na
 
 double Form::ScaleWidth() const
 {
+    settleLayout();
     return toTwips(client_->width());
 }
 double Form::ScaleHeight() const
 {
+    settleLayout();
     return toTwips(client_->height());
+}
+
+void Form::settleLayout() const
+{
+    // A hidden window lays its client area out only when shown; its size is asked for before
+    // that (the layout object records the design size at load).
+    if (QLayout* frame = layout())
+        frame->activate();
 }
 
 double Form::Left() const

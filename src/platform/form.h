@@ -64,6 +64,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void settleLayout() const;
+
     QString name_;
     QWidget* client_;
     QList<QWidget*> controls_;

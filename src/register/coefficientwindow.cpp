@@ -47,9 +47,6 @@ coefficientwindow::coefficientwindow(const CoefficientSheet& sheet, QWidget* par
     setFrameTwips(120, 405);
     setWidth(designWidth);
     setHeight(designHeight);
-    // A hidden window lays its client area out only when shown; the layout object records
-    // the design size at load, before that.
-    layout()->activate();
 
     titolo = makeLabel(QStringLiteral("titolo"),
                        QStringLiteral("Criteri di valutazione dei coefficienti (Circ.Min.LL.PP. "
