@@ -112,6 +112,15 @@ private slots:
         QCOMPARE(s->Shape1->geometry(), pixelRect(3720, 3000, 4050, 350));
     }
 
+    void splashIsCentredOnTheScreen()
+    {
+        setScreenTwipsOverride(QSizeF(19200, 12000));
+        auto* s = static_cast<frmSplash*>(Forms::instance().load(QStringLiteral("frmSplash")));
+        setScreenTwipsOverride(QSizeF());
+        QVERIFY(qAbs(s->Left() + s->Width() / 2 - 9600) <= 15);
+        QVERIFY(qAbs(s->Top() + s->Height() / 2 - 6000) <= 15);
+    }
+
     void nameAndMakerKeepTheirCentres()
     {
         auto* s = static_cast<frmSplash*>(Forms::instance().show(QStringLiteral("frmSplash")));
