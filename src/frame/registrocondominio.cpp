@@ -58,6 +58,22 @@ void RoomValues::setNumber(int unit, int room, double number)
     u.flags[room] = known;
 }
 
+RoomValues::Row RoomValues::row(int unit, int rooms) const
+{
+    check(unit, rooms);
+    Row result;
+    const Unit& u = units_[unit];
+    if (u.flags.empty())
+        return result;
+    for (int room = 1; room <= rooms; ++room) {
+        if (!(u.flags[room] & known))
+            read(unit, room);
+    }
+    result.numbers_ = u.numbers.data();
+    result.flags_ = u.flags.data();
+    return result;
+}
+
 double RoomValues::read(int unit, int room) const
 {
     const Unit& u = units_[unit];

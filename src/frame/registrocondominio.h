@@ -45,6 +45,21 @@ public:
         return (u.flags[room] & known) ? u.numbers[room] : read(unit, room);
     }
 
+    // The first `rooms` entries of a unit with their readings made, for loops over many rooms:
+    // a unit's tables are looked up once instead of once per room.
+    class Row
+    {
+    public:
+        bool isBlank(int room) const { return !flags_ || (flags_[room] & blank); }
+        double number(int room) const { return flags_ ? numbers_[room] : 0; }
+
+    private:
+        friend class RoomValues;
+        const double* numbers_ = nullptr;
+        const unsigned char* flags_ = nullptr;
+    };
+    Row row(int unit, int rooms) const;
+
 private:
     static constexpr int maxUnit = 500;
     static constexpr int maxRoom = 50;

@@ -27,23 +27,25 @@ int unitCount(const registrocondominio& reg)
 // Step 1: virtual surfaces truncated to cents, false at the first incomplete room.
 bool computeVirtualSurfaces(registrocondominio& reg, int units, double& total)
 {
-    const std::array<const RoomValues*, 7> factors = {
-        &reg.destinazionelocale, &reg.pianolocale,      &reg.orientamentolocale,
-        &reg.prospettolocale,    &reg.luminositalocale, &reg.funzionalitalocale,
-        &reg.volumelocale};
+    const std::array<const RoomValues*, 8> entries = {
+        &reg.superficielocale,   &reg.destinazionelocale, &reg.pianolocale,
+        &reg.orientamentolocale, &reg.prospettolocale,    &reg.luminositalocale,
+        &reg.funzionalitalocale, &reg.volumelocale};
+    std::array<RoomValues::Row, 8> rows;
     total = 0;
     for (int i = 1; i <= units; ++i) {
         double& unitSurface = reg.superficievirtualecondomino[i];
         unitSurface = 0;
         const int rooms = roomCount(reg, i);
+        for (std::size_t e = 0; e < entries.size(); ++e)
+            rows[e] = entries[e]->row(i, rooms);
         for (int j = 1; j <= rooms; ++j) {
-            if (reg.superficielocale.isBlank(i, j))
-                return false;
-            double product = reg.superficielocale.number(i, j);
-            for (const RoomValues* factor : factors) {
-                if (factor->isBlank(i, j))
+            // Surface first, then the coefficients in their order.
+            double product = 1;
+            for (const RoomValues::Row& row : rows) {
+                if (row.isBlank(j))
                     return false;
-                product *= factor->number(i, j);
+                product *= row.number(j);
             }
             // Snapped first, so that 8,2 m² stays 8,20 and does not become 8,19.
             const double virtualSurface = floorSnapped(product * 100) / 100;
@@ -95,6 +97,15 @@ double floorWeight(const QString& floor)
     return std::fabs(parseItalian(floor).value_or(0));
 }
 
+// Whether a total written in Italian form reads back as 0 by its leading number: "0,5" and
+// "-0,7" do, "1,5" does not, nor does a tiny total written with an exponent ("1e-20").
+bool readsAsZeroInItalianForm(double total)
+{
+    if (std::fabs(total) >= 1)
+        return false; // its integer part is not 0
+    return leadingNumber(italianText(total)) == 0;
+}
+
 // Step 5: the floor weights summed once per run of consecutive units on one floor.
 double floorWeightSum(const registrocondominio& reg, int units)
 {
@@ -123,7 +134,7 @@ void computeUseAndStairs(registrocondominio& reg, int units, double weightSum)
             const double floorTotal = reg.totalepiano[i];
             // A total that reads as 0 in Italian form (strictly between -1 and 1) keeps the
             // previous value; it also keeps the division away from zero.
-            if (leadingNumber(italianText(floorTotal)) != 0)
+            if (!readsAsZeroInItalianForm(floorTotal))
                 use = property * ((floorWeight(floor) / weightSum * 1000) / floorTotal);
         }
         reg.millesimiscale[i] = (property + use) / 2;

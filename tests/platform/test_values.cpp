@@ -161,6 +161,10 @@ void TestValues::snapping_data()
     QTest::newRow("negative near whole") << -2.0000000000001 << -2.0 << -2.0;
     QTest::newRow("negative fraction") << -2.5 << -2.5 << -3.0;
     QTest::newRow("half-up rounding sum") << 312.49999999999994 + 0.5 << 313.0 << 313.0;
+    QTest::newRow("negative just above a whole") << -2.9999999999999 << -3.0 << -3.0;
+    QTest::newRow("negative below zero") << -0.3 << -0.3 << -1.0;
+    QTest::newRow("zero") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("beyond whole-number precision") << 1e16 << 1e16 << 1e16;
 }
 
 void TestValues::snapping()

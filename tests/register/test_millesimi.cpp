@@ -41,6 +41,7 @@ private slots:
     void halfUpRounding();
     void abortKeepsLastCompletedTables();
     void zeroBuildingTotalLeavesMillesimi();
+    void floorTotalBelowOneKeepsUseMillesimi();
     void floorTotalBelowOneKeepsPreviousUse();
     void unreadableEntriesDoNotCrash();
     void counts();
@@ -184,6 +185,21 @@ void TestMillesimi::abortKeepsLastCompletedTables()
     QCOMPARE(contalocali(reg, 1), 2);
     QVERIFY(calcolamillesimi(reg));
     QCOMPARE(reg.millesimi[1], Value(375.0)); // 120 of 320 m²
+}
+
+void TestMillesimi::floorTotalBelowOneKeepsUseMillesimi()
+{
+    // Unit 2 alone on floor 2 holds 0,5 thousandths (0,5 of 1000,5 m²): its floor total reads
+    // as 0 in Italian form, so its use millesimi keep their previous value.
+    registrocondominio reg = buildRegister({{"1", {"1000"}}, {"2", {"0,5"}}});
+    reg.millesimiuso[2] = 77;
+    QVERIFY(calcolamillesimi(reg));
+    QCOMPARE(reg.millesimi[2], Value(0.5));
+    QCOMPARE(reg.totalepiano[2], 0.5);
+    QCOMPARE(reg.millesimiuso[2], 77.0);
+    QCOMPARE(reg.millesimiscale[2], (0.5 + 77) / 2);
+    // Unit 1 is computed: 999,5 x ((1 / 3 x 1000) / 999,5).
+    QCOMPARE(reg.millesimiuso[1], 999.5 * ((1.0 / 3 * 1000) / 999.5));
 }
 
 void TestMillesimi::zeroBuildingTotalLeavesMillesimi()
