@@ -1,12 +1,15 @@
+#include "frame/esciprogramma.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
 #include "register/coefficientwindow.h"
+#include "scripted.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 using namespace vemiro;
+using vemiro::testing::ScriptedMessageBoxes;
 
 namespace
 {
@@ -156,6 +159,21 @@ bool near(const QRect& actual, int left, int top, int width, int height)
            std::abs(actual.bottom() - want.bottom()) <= 1;
 }
 
+// The windows in the order they were hidden, which is the order they were unloaded in.
+class HideLog : public QObject
+{
+public:
+    QStringList hidden;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            hidden << static_cast<Form*>(watched)->name();
+        return false;
+    }
+};
+
 QString describe(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -284,6 +302,28 @@ private slots:
         Form* again = Forms::instance().show("coeffvolume");
         QVERIFY(again);
         QCOMPARE(qRound(again->Width()), 9600);
+    }
+
+    // The exit procedure finds all seven by their names and unloads them in its order,
+    // whatever order they were opened in.
+    void exitUnloadsTheSevenInOrder()
+    {
+        ScriptedMessageBoxes boxes;
+        HideLog log;
+        for (int i = int(std::size(::windows)) - 1; i >= 0; --i) {
+            Form* form = Forms::instance().show(QString::fromUtf8(::windows[i].name));
+            QVERIFY(form);
+            form->installEventFilter(&log);
+        }
+
+        esciprogramma();
+
+        QCOMPARE(boxes.shown.size(), 1);
+        QStringList expected;
+        for (const Window& w : ::windows)
+            expected << QString::fromUtf8(w.name);
+        QCOMPARE(log.hidden, expected);
+        QVERIFY(Forms::instance().loadedNames().isEmpty());
     }
 
     // A resize rescales the labels; the texts stay.
