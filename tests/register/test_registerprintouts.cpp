@@ -1,5 +1,9 @@
+#include "datifixture.h"
+#include "platform/controls.h"
 #include "printoutfixture.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace vemiro;
@@ -230,6 +234,47 @@ private slots:
         doc = run.lastDocument();
         QCOMPARE(doc->tables.size(), 60);
         QCOMPARE(run.probe.pagings, 2);
+    }
+
+    // The same through the register window itself: its grid shows units 10 to 14, the
+    // button "S" of row 4 prints unit 13 and leaves the grid on the last page the paging
+    // reached; the menu and tool-bar commands then print every unit.
+    void rowButtonOfTheRegisterWindow()
+    {
+        PrintoutRun run;
+        DatiWindow f;
+        fillRegister(20, threeRooms);
+        // Floors in order, so that the grid's own checks have nothing to say while it pages.
+        for (int i = 1; i <= 20; ++i)
+            registro().pianocondomino[i] = Value(QStringLiteral("1"));
+        f.w->VScroll1->setValue(10);
+        f.w->VScroll1_Change();
+        QCOMPARE(f.w->rigacondomino, 10);
+
+        QTest::mouseClick(f.w->stamp[4], Qt::LeftButton);
+        QCOMPARE(run.desktop.documents.size(), 1);
+        auto doc = run.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 3);
+        QVERIFY(paragraphStarting(*doc, "Tabella analitica")->text.endsWith(" 13"));
+        QCOMPARE(doc->tables[0].text(2, 2), QStringLiteral("Condomino 13"));
+        QVERIFY(pageBreakParagraphs(*doc).isEmpty());
+        QCOMPARE(f.w->condominostampa, 0);
+        QCOMPARE(f.w->VScroll1->value(), 16);
+        QCOMPARE(f.w->rigacondomino, 16);
+        QCOMPARE(f.w->passo->text(), shown);
+
+        f.w->menuItem(QStringLiteral("stampa"))->trigger();
+        doc = run.lastDocument();
+        QCOMPARE(doc->tables.size(), 60);
+        QCOMPARE(f.w->VScroll1->value(), 16);
+
+        f.w->toolButton(4)->trigger();
+        doc = run.lastDocument();
+        QCOMPARE(doc->tables.size(), 61);
+        QCOMPARE(doc->tables[60].rows(), 22);
+        QCOMPARE(run.desktop.documents.size(), 3);
+        QVERIFY2(f.boxes.shown.isEmpty(), qPrintable(f.prompts().join(" / ")));
     }
 
     // A button "S" on a row below the last unit prints that unit as stored: empty.
