@@ -3,6 +3,7 @@
 #include "datifixture.h"
 #include "frame/nomecondominioview.h"
 
+#include "frame/modvemiro.h"
 #include "platform/messagebox.h"
 #include "register/coefficientwindow.h"
 
@@ -219,6 +220,7 @@ private slots:
                  QStringLiteral("Attenzione:\rsono stati cancellati dei dati, riprenderli "
                                 "dall'archivio se si deve operare nella finestra Spese."));
         QCOMPARE(f.boxes.shown[0].style, style::YesNo);
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
         QVERIFY(f.dialogs.asked.isEmpty());
 
         f.boxes.answers << answerYes;

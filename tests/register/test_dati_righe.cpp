@@ -99,6 +99,111 @@ private slots:
         QCOMPARE(roomNames(7), (QStringList{"U7 R1", "U7 R2"}));
     }
 
+    // Place 501 counts as empty: deleting at the end of a full register empties place 500.
+    void deleteUnitInAFullRegister_data()
+    {
+        QTest::addColumn<int>("row"); // on the last page, units 496 to 500
+        QTest::addColumn<QString>("owner499");
+        QTest::newRow("unit 500") << 5 << "Condomino 499";
+        QTest::newRow("unit 499") << 4 << "Condomino 500";
+    }
+    void deleteUnitInAFullRegister()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, owner499);
+        QList<UnitEntry> units;
+        for (int i = 1; i <= registrocondominio::maxcondomini; ++i)
+            units << UnitEntry{QStringLiteral("Condomino %1").arg(i),
+                               QStringLiteral("via %1").arg(i),
+                               QStringLiteral("1"),
+                               {RoomSpec{QStringLiteral("U%1 R1").arg(i)}}};
+        units.last().rooms << RoomSpec{QStringLiteral("U500 R2")};
+        DatiWindow f;
+        f.show(makeRegister(QStringLiteral("Condominio Aurora"), units));
+        f.w->VScroll1->setValue(496);
+        f.w->canc[row]->click();
+
+        QCOMPARE(registro().numerocondomini, 499);
+        QCOMPARE(f.w->Label1->text(), QStringLiteral("499"));
+        QCOMPARE(registro().nomecondomino[499], Value(owner499));
+        QVERIFY(registro().nomecondomino[500].isBlank());
+        QVERIFY(registro().indirizzo[500].isBlank());
+        QVERIFY(registro().pianocondomino[500].isBlank());
+        QVERIFY(registro().millesimi[500].isBlank());
+        QCOMPARE(registro().numerolocali[500].toCount(), 0);
+        for (int j = 1; j <= 2; ++j) {
+            QVERIFY(registro().nomelocale.isBlank(500, j));
+            QVERIFY(registro().superficielocale.isBlank(500, j));
+            QVERIFY(registro().superficievirtuale.isBlank(500, j));
+            QVERIFY(registro().millesimiparziali.isBlank(500, j));
+        }
+        QCOMPARE(f.w->nomcond[5]->text(), QString());
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    // A unit moving up without rooms takes none of the deleted unit's rooms with it.
+    void deleteUnitFollowedByOneWithoutRooms()
+    {
+        DatiWindow f;
+        f.show(makeRegister(
+            QStringLiteral("Condominio Aurora"),
+            {{QStringLiteral("Rossi"),
+              QStringLiteral("via 1"),
+              QStringLiteral("1"),
+              {RoomSpec{QStringLiteral("U1 R1")}}},
+             {QStringLiteral("Bianchi"),
+              QStringLiteral("via 2"),
+              QStringLiteral("1"),
+              {RoomSpec{QStringLiteral("U2 R1")}, RoomSpec{QStringLiteral("U2 R2")}}},
+             {QStringLiteral("Verdi"), QStringLiteral("via 3"), QStringLiteral("2"), {}}}));
+        f.w->canc[2]->click();
+        QCOMPARE(registro().numerocondomini, 2);
+        QCOMPARE(registro().nomecondomino[2], Value(QStringLiteral("Verdi")));
+        QCOMPARE(registro().numerolocali[2], Value(0));
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(!roomNames(i).contains(QStringLiteral("U2 R1")));
+            QVERIFY(!roomNames(i).contains(QStringLiteral("U2 R2")));
+        }
+        QVERIFY(registro().superficielocale.isBlank(2, 1));
+        QVERIFY(registro().superficievirtuale.isBlank(2, 2));
+        QVERIFY(registro().nomecondomino[3].isBlank());
+        // Unit 1 alone has rooms now: all the millesimi are its own.
+        QCOMPARE(registro().millesimi[1], Value(1000.0));
+    }
+
+    // Room 51 counts as empty: deleting at the end of a unit with 50 rooms empties room 50.
+    void deleteRoomOfAFullUnit_data()
+    {
+        QTest::addColumn<int>("row"); // on the last page, rooms 46 to 50
+        QTest::addColumn<QString>("name49");
+        QTest::newRow("room 50") << 5 << "R49";
+        QTest::newRow("room 49") << 4 << "R50";
+    }
+    void deleteRoomOfAFullUnit()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name49);
+        UnitEntry unit{QStringLiteral("Rossi")};
+        for (int j = 1; j <= registrocondominio::maxlocali; ++j)
+            unit.rooms << RoomSpec{QStringLiteral("R%1").arg(j)};
+        DatiWindow f;
+        f.show(makeRegister(QStringLiteral("Condominio Aurora"), {unit}));
+        f.w->VScroll2->setValue(46);
+        f.w->canc2[row]->click();
+
+        QCOMPARE(registro().numerolocali[1], Value(49));
+        QCOMPARE(registro().nomelocale(1, 49), Value(name49));
+        QVERIFY(registro().nomelocale.isBlank(1, 50));
+        QVERIFY(registro().superficielocale.isBlank(1, 50));
+        QVERIFY(registro().volumelocale.isBlank(1, 50));
+        QVERIFY(registro().riscaldamentolocale.isBlank(1, 50));
+        QVERIFY(registro().superficievirtuale.isBlank(1, 50));
+        QVERIFY(registro().millesimiparziali.isBlank(1, 50));
+        QCOMPARE(f.w->nom[5]->text(), QString());
+        QCOMPARE(f.w->nom[4]->text(), name49);
+        QVERIFY(f.w->Frame1->title().contains(QStringLiteral("numero locali:  49")));
+    }
+
     void deleteRoom()
     {
         DatiWindow f;
@@ -130,6 +235,11 @@ private slots:
         f.w->Option1[2]->click();
         f.w->VScroll1->setValue(3);
         const Value millesimi3 = registro().millesimi[3];
+        const double uso3 = registro().millesimiuso[3];
+        const double scale3 = registro().millesimiscale[3];
+        const double piano3 = registro().totalepiano[3];
+        // A room place above unit 4's two rooms, outside its count.
+        registro().superficielocale.set(4, 5, Value(QStringLiteral("7")));
 
         f.w->run(QStringLiteral("cancella_Click"));
 
@@ -140,8 +250,13 @@ private slots:
             QCOMPARE(registro().numerolocali[i], Value(0));
             QVERIFY(roomNames(i).isEmpty());
         }
-        // Kept: the per-unit millesimi, the heating basis and the file name.
+        // Kept: the per-unit millesimi, the room places above each count, the heating basis
+        // and the file name.
         QCOMPARE(registro().millesimi[3], millesimi3);
+        QCOMPARE(registro().millesimiuso[3], uso3);
+        QCOMPARE(registro().millesimiscale[3], scale3);
+        QCOMPARE(registro().totalepiano[3], piano3);
+        QCOMPARE(registro().superficielocale(4, 5), Value(QStringLiteral("7")));
         QCOMPARE(registro().criterioriscaldamento, Value(2));
         QCOMPARE(f.w->nomefile, QStringLiteral("/tmp/Vemiro-dati-aurora"));
         QCOMPARE(f.w->nome->text(), QString());
