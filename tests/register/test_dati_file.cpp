@@ -107,6 +107,8 @@ private slots:
         QTest::newRow("truncated")
             << QByteArray("\"Nuovo\",2,1\r\n\"Rossi\",\"via\",\"1\",1,500\r\n") << "incompleto";
         QTest::newRow("too many units") << QByteArray("\"Nuovo\",501,1\r\n") << "numero";
+        // No bytes: the chosen file does not exist.
+        QTest::newRow("missing file") << QByteArray() << "Impossibile aprire il file";
     }
     void badFileLeavesTheWindowAsItWas()
     {
@@ -115,7 +117,8 @@ private slots:
         const QString good = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
         QVERIFY(!salvafiledati(good, sevenUnits()));
         const QString bad = dir.filePath(QStringLiteral("Vemiro-dati-rotto"));
-        writeFile(bad, bytes);
+        if (!bytes.isNull())
+            writeFile(bad, bytes);
 
         DatiWindow f;
         f.dialogs.files << good << bad;
