@@ -1,5 +1,7 @@
 #include "documentoword.h"
 
+#include "platform/datafile.h"
+
 #include "platform/desktop.h"
 #include "platform/docxwriter.h"
 #include "platform/messagebox.h"
@@ -58,7 +60,7 @@ QString reserveNewFile(const QDir& folder, const QString& base, QString* failure
             return path;
         if (!file.exists()) {
             *failure = QStringLiteral("Impossibile creare il documento \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString());
+                           .arg(QDir::toNativeSeparators(path), writeFailure(path));
             return {};
         }
     }

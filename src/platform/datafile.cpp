@@ -11,13 +11,40 @@
 namespace vemiro
 {
 
+// Why a file could not be read, in the user's words rather than the system's.
+QString readFailure(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("il file non esiste");
+    if (info.isDir())
+        return QStringLiteral("è una cartella, non un file");
+    if (!info.isReadable())
+        return QStringLiteral("non si hanno i permessi per leggerlo");
+    return QStringLiteral("errore di lettura");
+}
+
+// Why a file could not be written.
+QString writeFailure(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("la cartella non esiste");
+    if (info.isDir())
+        return QStringLiteral("esiste una cartella con questo nome");
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return QStringLiteral("non si hanno i permessi per scriverlo");
+    return QStringLiteral("errore di scrittura (il disco potrebbe essere pieno)");
+}
+
 std::optional<QByteArray> readWholeFile(const QString& path, FileError* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             error->message = QStringLiteral("Impossibile aprire il file \"%1\": %2.")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString());
+                                 .arg(QDir::toNativeSeparators(path), readFailure(path));
         return std::nullopt;
     }
     return file.readAll();
@@ -29,7 +56,7 @@ std::optional<FileError> saveBytes(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         return FileError{QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file "
                                         "precedente, se esisteva, non è stato modificato.")
-                             .arg(QDir::toNativeSeparators(path), file.errorString())};
+                             .arg(QDir::toNativeSeparators(path), writeFailure(path))};
     }
     return std::nullopt;
 }

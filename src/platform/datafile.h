@@ -13,6 +13,11 @@ struct FileError {
     QString message;
 };
 
+// Why a file could not be read or written, in Italian ("il file non esiste", "non si hanno i
+// permessi per scriverlo", ...), worked out from the file and its folder.
+QString readFailure(const QString& path);
+QString writeFailure(const QString& path);
+
 // Reads a whole file; the message names the file when it cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path, FileError* error);
 

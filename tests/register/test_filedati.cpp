@@ -227,9 +227,8 @@ void TestFiledati::missingFileIsReported()
     RegisterRead read = leggifiledati(path);
     QVERIFY(std::holds_alternative<FileError>(read));
     const QString message = std::get<FileError>(read).message;
-    QVERIFY2(message.startsWith(QStringLiteral("Impossibile aprire il file \"%1\"")
-                                    .arg(QDir::toNativeSeparators(path))),
-             qPrintable(message));
+    QCOMPARE(message, QStringLiteral("Impossibile aprire il file \"%1\": il file non esiste.")
+                          .arg(QDir::toNativeSeparators(path)));
 }
 
 void TestFiledati::refusedSaveKeepsThePreviousFile()
