@@ -42,30 +42,36 @@ void RoomValues::set(int unit, int room, const Value& value)
 {
     check(unit, room);
     Unit& u = allocated(unit);
+    if (u.flags[room] & known)
+        ++u.unread;
     u.values[room] = value;
     u.flags[room] = value.isBlank() ? blank : 0;
 }
 
-void RoomValues::setNumber(int unit, int room, double number)
+void RoomValues::storeNumber(int unit, int room, double number)
 {
-    check(unit, room);
     Unit& u = allocated(unit);
-    // The computation writes every room on every keystroke, mostly the same value again.
-    if (u.flags[room] == known && u.numbers[room] == number && u.values[room].isNumber())
-        return;
+    if (!(u.flags[room] & known))
+        --u.unread;
     u.values[room] = Value(number);
     u.numbers[room] = number;
-    u.flags[room] = known;
+    u.flags[room] = known | computed;
 }
 
 RoomValues::Row RoomValues::row(int unit, int rooms) const
 {
     check(unit, rooms);
+    // A unit never written reads as blank rooms worth 0.
+    static const std::vector<double> zeros(roomPlaces, 0.0);
+    static const std::vector<unsigned char> blanks(roomPlaces, blank | known);
     Row result;
     const Unit& u = units_[unit];
-    if (u.flags.empty())
+    if (u.flags.empty()) {
+        result.numbers_ = zeros.data();
+        result.flags_ = blanks.data();
         return result;
-    for (int room = 1; room <= rooms; ++room) {
+    }
+    for (int room = 1; u.unread > 0 && room <= rooms; ++room) {
         if (!(u.flags[room] & known))
             read(unit, room);
     }
@@ -79,6 +85,7 @@ double RoomValues::read(int unit, int room) const
     const Unit& u = units_[unit];
     u.numbers[room] = u.values[room].toNumberOr0();
     u.flags[room] |= known;
+    --u.unread;
     return u.numbers[room];
 }
 

@@ -27,7 +27,15 @@ public:
         return u.values.empty() ? neverSet() : u.values[room];
     }
     void set(int unit, int room, const Value& value);
-    void setNumber(int unit, int room, double number);
+    void setNumber(int unit, int room, double number)
+    {
+        check(unit, room);
+        // The computation writes every room on every keystroke, mostly the same value again.
+        const Unit& u = units_[unit];
+        if (!u.flags.empty() && u.flags[room] == (known | computed) && u.numbers[room] == number)
+            return;
+        storeNumber(unit, room, number);
+    }
 
     bool isBlank(int unit, int room) const
     {
@@ -50,13 +58,13 @@ public:
     class Row
     {
     public:
-        bool isBlank(int room) const { return !flags_ || (flags_[room] & blank); }
-        double number(int room) const { return flags_ ? numbers_[room] : 0; }
+        bool isBlank(int room) const { return flags_[room] & blank; }
+        double number(int room) const { return numbers_[room]; }
 
     private:
         friend class RoomValues;
-        const double* numbers_ = nullptr;
-        const unsigned char* flags_ = nullptr;
+        const double* numbers_;
+        const unsigned char* flags_;
     };
     Row row(int unit, int rooms) const;
 
@@ -65,6 +73,7 @@ private:
     static constexpr int maxRoom = 50;
     static constexpr unsigned char blank = 1;
     static constexpr unsigned char known = 2;
+    static constexpr unsigned char computed = 4; // the value is the number itself
 
     static void check(int unit, int room)
     {
@@ -73,6 +82,7 @@ private:
         Q_UNUSED(room);
     }
     double read(int unit, int room) const;
+    void storeNumber(int unit, int room, double number);
     static const Value& neverSet();
     struct Unit;
     Unit& allocated(int unit);
@@ -84,6 +94,7 @@ private:
         // Kept apart from the values so that the computation reads few bytes per room.
         mutable std::vector<double> numbers;
         mutable std::vector<unsigned char> flags;
+        mutable int unread = 0; // entries whose number has not been read yet
     };
     std::vector<Unit> units_;
 };

@@ -228,17 +228,4 @@ double snapToWhole(double number)
     return number;
 }
 
-double floorSnapped(double number)
-{
-    // Runs for every room on every keystroke: worked out without the library's round().
-    if (!(std::fabs(number) < 4.0e15))
-        return std::floor(number); // not finite, or already whole
-    double below = double(static_cast<long long>(number));
-    if (below > number)
-        below -= 1;
-    // A value a hair under the next whole number snaps up onto it.
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(number));
-    return (below + 1) - number <= tolerance ? below + 1 : below;
-}
-
 } // namespace vemiro

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vemiro
@@ -44,7 +46,18 @@ QString formatValue(const class Value& value, NumberFormat format);
 // Snaps a value within 1e-9 (relative) of a whole number onto it, so that 8.2 * 100 is 820.
 double snapToWhole(double number);
 
-// The greatest whole number not above the snapped value.
-double floorSnapped(double number);
+// The greatest whole number not above the snapped value. Runs for every room on every keystroke
+// of the register window, so it is worked out here without the library's round().
+inline double floorSnapped(double number)
+{
+    if (!(std::fabs(number) < 4.0e15))
+        return std::floor(number); // not finite, or already whole
+    double below = double(static_cast<long long>(number));
+    if (below > number)
+        below -= 1;
+    // A value a hair under the next whole number snaps up onto it.
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(number));
+    return (below + 1) - number <= tolerance ? below + 1 : below;
+}
 
 } // namespace vemiro

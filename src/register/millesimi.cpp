@@ -74,9 +74,9 @@ void computePropertyMillesimi(registrocondominio& reg, int units, double total)
         if (unitSurface == 0 || rooms == 0)
             continue;
         reg.millesimi[i] = Value(roundedShare(unitSurface, total));
+        const RoomValues::Row surfaces = reg.superficievirtuale.row(i, rooms);
         for (int j = 1; j <= rooms; ++j)
-            reg.millesimiparziali.setNumber(
-                i, j, roundedShare(reg.superficievirtuale.number(i, j), total));
+            reg.millesimiparziali.setNumber(i, j, roundedShare(surfaces.number(j), total));
     }
 }
 
