@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <vector>
 
 namespace vemiro
@@ -108,6 +109,14 @@ struct registrocondominio {
     static_assert(maxcondomini == 500 && maxlocali == 50, "RoomValues holds 500 x 50 rooms");
 
     registrocondominio();
+
+    // The unit count N and the room count R of a unit as loops over them use them: within the
+    // places the register holds, a room count never set counting as 0.
+    int unitsInUse() const { return std::clamp(numerocondomini, 0, maxcondomini); }
+    int roomsInUse(int unit) const
+    {
+        return std::clamp(numerolocali[unit].toCount(), 0, maxlocali);
+    }
 
     Value nomecondominio;
     int numerocondomini = 0;

@@ -19,11 +19,6 @@ namespace
 
 using R = registrocondominio;
 
-int roomCount(const R& reg, int unit)
-{
-    return std::clamp(reg.numerolocali[unit].toCount(), 0, R::maxlocali);
-}
-
 // The data check's room rules, in order: the value that must not be empty and what to say.
 struct CheckRule {
     RoomValues R::*field;
@@ -48,7 +43,7 @@ QString checkUnit(const R& reg, int i, bool perCubatura, bool perRadiante)
         return QStringLiteral("- digitare l'indirizzo.");
     if (reg.pianocondomino[i].isBlank())
         return QStringLiteral("- digitare il numero del piano.");
-    const int rooms = roomCount(reg, i);
+    const int rooms = reg.roomsInUse(i);
     if (rooms == 0)
         return QStringLiteral("- digitare i dati di almeno un locale.");
     for (int j = 1; j <= rooms; ++j) {
@@ -87,7 +82,7 @@ const GuidanceRule guidanceRoomRules[] = {
 // The next step for unit i, or nothing when its rooms are complete.
 QString guidanceForUnit(const R& reg, int i, bool perRadiante)
 {
-    const int rooms = roomCount(reg, i);
+    const int rooms = reg.roomsInUse(i);
     if (rooms == 0)
         return QStringLiteral("visualizzare (con la barra di scorrimento) alla prima riga il "
                               "condomino n.") +
@@ -110,7 +105,7 @@ QString guidanceForUnit(const R& reg, int i, bool perRadiante)
 
 QString guidance(const R& reg, const QString& nomeText, bool perCubatura, bool perRadiante)
 {
-    const int units = std::clamp(reg.numerocondomini, 0, R::maxcondomini);
+    const int units = reg.unitsInUse();
     if (nomeText.isEmpty() && units == 0)
         return QStringLiteral("aprire un file con i dati archiviati o iniziare l'immissione "
                               "digitando il nome del condominio");
@@ -143,7 +138,7 @@ void dati::controlla_Click()
         msgbox(QStringLiteral("Digitare il nome del condominio."), style::Critical, title);
         return;
     }
-    const int units = std::clamp(reg.numerocondomini, 0, R::maxcondomini);
+    const int units = reg.unitsInUse();
     if (units == 0) {
         msgbox(QStringLiteral("Non esistono dati riconosciuti:\r- per procedere è necessario "
                               "avere un elenco di condomini;\r- prelevarli dall'archivio o "

@@ -37,11 +37,6 @@ constexpr UnitValues<Value> R::*unitValues[] = {&R::millesimi, &R::numerolocali,
 
 const Value empty{QString()};
 
-int roomCount(const R& reg, int unit)
-{
-    return std::clamp(reg.numerolocali[unit].toCount(), 0, R::maxlocali);
-}
-
 // A room value of a place; the places after the last (unit 501, room 51) count as empty.
 const Value& roomValue(const R& reg, RoomValues R::*field, int unit, int room)
 {
@@ -89,7 +84,7 @@ void dati::canc_Click(int Index)
         const int next = i + 1;
         for (auto field : unitValues)
             (reg.*field)[i] = next <= R::maxcondomini ? (reg.*field)[next] : empty;
-        const int rooms = roomCount(reg, i);
+        const int rooms = reg.roomsInUse(i);
         for (int j = 1; j <= R::maxlocali; ++j) {
             for (auto field : roomValues)
                 (reg.*field).set(i, j, j <= rooms ? roomValue(reg, field, next, j) : empty);

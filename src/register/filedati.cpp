@@ -142,7 +142,7 @@ bool readRegister(RegisterParser& parser, registrocondominio& reg)
 
 void scrivifiledati(ItemWriter& writer, const registrocondominio& reg)
 {
-    const int units = std::clamp(reg.numerocondomini, 0, registrocondominio::maxcondomini);
+    const int units = reg.unitsInUse();
     writer.value(reg.nomecondominio);
     writer.number(units);
     writer.value(reg.criterioriscaldamento);
@@ -152,8 +152,7 @@ void scrivifiledati(ItemWriter& writer, const registrocondominio& reg)
         writer.value(reg.nomecondomino[i]);
         writer.value(reg.indirizzo[i]);
         writer.value(reg.pianocondomino[i]);
-        const int count =
-            std::clamp(reg.numerolocali[i].toCount(), 0, registrocondominio::maxlocali);
+        const int count = reg.roomsInUse(i);
         // Never counted stays an empty item; a count is written as the rooms that follow.
         if (reg.numerolocali[i].isBlank())
             writer.value(reg.numerolocali[i]);

@@ -14,16 +14,6 @@ namespace vemiro
 namespace
 {
 
-int roomCount(const registrocondominio& reg, int unit)
-{
-    return std::clamp(reg.numerolocali[unit].toCount(), 0, registrocondominio::maxlocali);
-}
-
-int unitCount(const registrocondominio& reg)
-{
-    return std::clamp(reg.numerocondomini, 0, registrocondominio::maxcondomini);
-}
-
 // Step 1: virtual surfaces truncated to cents, false at the first incomplete room.
 bool computeVirtualSurfaces(registrocondominio& reg, int units, double& total)
 {
@@ -36,7 +26,7 @@ bool computeVirtualSurfaces(registrocondominio& reg, int units, double& total)
     for (int i = 1; i <= units; ++i) {
         double& unitSurface = reg.superficievirtualecondomino[i];
         unitSurface = 0;
-        const int rooms = roomCount(reg, i);
+        const int rooms = reg.roomsInUse(i);
         for (std::size_t e = 0; e < entries.size(); ++e)
             rows[e] = entries[e]->row(i, rooms);
         for (int j = 1; j <= rooms; ++j) {
@@ -70,7 +60,7 @@ void computePropertyMillesimi(registrocondominio& reg, int units, double total)
         return;
     for (int i = 1; i <= units; ++i) {
         const double unitSurface = reg.superficievirtualecondomino[i];
-        const int rooms = roomCount(reg, i);
+        const int rooms = reg.roomsInUse(i);
         if (unitSurface == 0 || rooms == 0)
             continue;
         reg.millesimi[i] = Value(roundedShare(unitSurface, total));
@@ -165,7 +155,7 @@ int contalocali(registrocondominio& reg, int unit)
 
 bool calcolamillesimi(registrocondominio& reg)
 {
-    const int units = unitCount(reg);
+    const int units = reg.unitsInUse();
     double total = 0;
     if (!computeVirtualSurfaces(reg, units, total))
         return false;

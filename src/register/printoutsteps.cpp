@@ -10,14 +10,9 @@
 namespace vemiro::printoutsteps
 {
 
-int unitCount()
-{
-    return std::clamp(registro().numerocondomini, 0, registrocondominio::maxcondomini);
-}
-
 bool noData()
 {
-    if (unitCount() > 0)
+    if (registro().unitsInUse() > 0)
         return false;
     msgbox(QStringLiteral("Attenzione: non vi sono dati da stampare."), style::Question,
            identity().titolocontrollo);
@@ -28,7 +23,7 @@ bool begin(const PrintoutWindow& window, const QString& loading, QString& previo
 {
     if (noData())
         return false;
-    if (unitCount() > 5 && window.scorricondomini)
+    if (registro().unitsInUse() > 5 && window.scorricondomini)
         window.scorricondomini();
     previous = window.passo ? window.passo() : QString();
     if (window.impostapasso)

@@ -11,9 +11,6 @@ namespace vemiro::printoutsteps
 inline const QChar paragraphEnd(13);
 inline const QChar pageBreak(12);
 
-// The unit count as the printouts loop over it, within the register's bounds.
-int unitCount();
-
 // With no units shows "non vi sono dati da stampare" and returns true.
 bool noData();
 

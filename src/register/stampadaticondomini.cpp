@@ -20,7 +20,7 @@ void stampadaticondomini(const PrintoutWindow& window, int& condominostampa)
     if (unit > 0) {
         tabellaanalitica(unit, false, 1);
     } else {
-        const int count = unitCount();
+        const int count = registro().unitsInUse();
         for (int i = 1; i <= count; ++i)
             tabellaanalitica(i, i > 1, i);
     }

@@ -68,7 +68,7 @@ constexpr int roomColumns = 12;
 
 QStringList roomCells(const registrocondominio& reg, int i)
 {
-    const int rooms = std::clamp(reg.numerolocali[i].toCount(), 0, registrocondominio::maxlocali);
+    const int rooms = reg.roomsInUse(i);
     QStringList cells;
     cells.reserve((rooms + 3) * roomColumns);
     cells << QStringLiteral("n.") << QStringLiteral("ambiente") << QStringLiteral("sup.")

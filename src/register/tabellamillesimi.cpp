@@ -34,7 +34,7 @@ QString twoEnds()
 void tabellamillesimi()
 {
     const registrocondominio& reg = registro();
-    const int count = printoutsteps::unitCount();
+    const int count = registro().unitsInUse();
     QStringList cells;
     cells.reserve((count + 2) * 7);
     cells << QStringLiteral("numero") << QStringLiteral("nome condomino")
@@ -85,7 +85,7 @@ void stampacompleta(const PrintoutWindow& window)
                previous))
         return;
 
-    const int count = unitCount();
+    const int count = registro().unitsInUse();
     for (int i = 1; i <= count; ++i)
         tabellaanalitica(i, i > 1, i);
     // The explanations go into the empty paragraph that ends the last unit's piece, in the
