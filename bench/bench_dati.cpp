@@ -1,9 +1,11 @@
 // One keystroke in a room cell of the register window on a full register (500 units of 50
 // rooms): the store, the guidance line and the whole millesimal computation.
 #include "frame/registrocondominio.h"
+#include "fullregister.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "register/dati.h"
+#include "register/millesimi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,26 +19,8 @@ namespace
 
 void fillFullRegister()
 {
-    registrocondominio reg;
-    reg.nomecondominio = Value(QStringLiteral("Condominio Aurora"));
-    reg.numerocondomini = registrocondominio::maxcondomini;
-    reg.criterioriscaldamento = Value(1);
-    for (int i = 1; i <= registrocondominio::maxcondomini; ++i) {
-        reg.nomecondomino[i] = Value(QStringLiteral("Condomino %1").arg(i));
-        reg.indirizzo[i] = Value(QStringLiteral("via Po %1").arg(i));
-        reg.pianocondomino[i] = Value(QString::number((i - 1) / 20));
-        reg.numerolocali[i] = Value(registrocondominio::maxlocali);
-        for (int j = 1; j <= registrocondominio::maxlocali; ++j) {
-            reg.nomelocale.set(i, j, Value(QStringLiteral("Vano %1").arg(j)));
-            reg.superficielocale.set(i, j, Value(QStringLiteral("12,5")));
-            for (RoomValues* factor :
-                 {&reg.destinazionelocale, &reg.pianolocale, &reg.orientamentolocale,
-                  &reg.prospettolocale, &reg.luminositalocale, &reg.funzionalitalocale,
-                  &reg.volumelocale})
-                factor->set(i, j, Value(QStringLiteral("1,05")));
-            reg.riscaldamentolocale.set(i, j, Value(QStringLiteral("30")));
-        }
-    }
+    registrocondominio reg = bench::fullRegister();
+    calcolamillesimi(reg);
     replaceRegister(std::move(reg));
 }
 

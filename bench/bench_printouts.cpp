@@ -1,7 +1,9 @@
 // The complete register printout of a full register: 500 units of 50 rooms each.
 #include "frame/documentoword.h"
 #include "frame/registrocondominio.h"
+#include "fullregister.h"
 #include "platform/desktop.h"
+#include "register/millesimi.h"
 #include "register/registerprintouts.h"
 
 #include <QCoreApplication>
@@ -24,30 +26,8 @@ public:
 
 void fillRegister(int units, int rooms)
 {
-    registrocondominio reg;
-    reg.nomecondominio = Value("Condominio di prova");
-    reg.numerocondomini = units;
-    for (int i = 1; i <= units; ++i) {
-        reg.nomecondomino[i] = Value(QStringLiteral("Condomino numero %1").arg(i));
-        reg.indirizzo[i] =
-            Value(QStringLiteral("Via delle Prove %1, interno %2").arg(i / 10).arg(i));
-        reg.pianocondomino[i] = Value(QString::number(i % 8));
-        reg.numerolocali[i] = Value(rooms);
-        reg.millesimi[i] = Value(1000.0 / units);
-        reg.millesimiuso[i] = 1.987654;
-        reg.millesimiscale[i] = 1.993827;
-        for (int j = 1; j <= rooms; ++j) {
-            reg.nomelocale.set(i, j, Value(QStringLiteral("locale %1").arg(j)));
-            reg.superficielocale.set(i, j, Value("12,5"));
-            for (RoomValues* c :
-                 {&reg.destinazionelocale, &reg.pianolocale, &reg.orientamentolocale,
-                  &reg.prospettolocale, &reg.luminositalocale, &reg.funzionalitalocale,
-                  &reg.volumelocale})
-                c->set(i, j, Value("0,95"));
-            reg.superficievirtuale.set(i, j, Value(8.7));
-            reg.millesimiparziali.set(i, j, Value(0.04));
-        }
-    }
+    registrocondominio reg = bench::fullRegister(units, rooms);
+    calcolamillesimi(reg);
     replaceRegister(std::move(reg));
 }
 

@@ -1,3 +1,4 @@
+#include "fullregister.h"
 #include "register/filedati.h"
 #include "register/millesimi.h"
 
@@ -6,38 +7,10 @@
 #include <benchmark/benchmark.h>
 
 using namespace vemiro;
+using vemiro::bench::fullRegister;
 
 namespace
 {
-
-// 500 units of 50 rooms, ten units a floor from the basement up, coefficients as typed.
-registrocondominio fullRegister()
-{
-    registrocondominio reg;
-    reg.nomecondominio = Value(QStringLiteral("Condominio Grande"));
-    reg.numerocondomini = registrocondominio::maxcondomini;
-    reg.criterioriscaldamento = Value(1);
-    const QStringList factors = {"1", "0,95", "1,05", "1,1", "0,9", "1", "1,02"};
-    for (int i = 1; i <= registrocondominio::maxcondomini; ++i) {
-        reg.nomecondomino[i] = Value(QStringLiteral("Condomino %1").arg(i));
-        reg.indirizzo[i] = Value(QStringLiteral("Scala %1, interno %2").arg(i % 4).arg(i));
-        reg.pianocondomino[i] = Value(QString::number((i - 1) / 10 - 1));
-        reg.numerolocali[i] = Value(registrocondominio::maxlocali);
-        for (int j = 1; j <= registrocondominio::maxlocali; ++j) {
-            reg.nomelocale.set(i, j, Value(QStringLiteral("Locale %1").arg(j)));
-            reg.superficielocale.set(i, j,
-                                     Value(QStringLiteral("%1,%2").arg(5 + j % 20).arg(j % 10)));
-            RoomValues* coefficients[] = {&reg.destinazionelocale, &reg.pianolocale,
-                                          &reg.orientamentolocale, &reg.prospettolocale,
-                                          &reg.luminositalocale,   &reg.funzionalitalocale,
-                                          &reg.volumelocale};
-            for (int k = 0; k < 7; ++k)
-                coefficients[k]->set(i, j, Value(factors[(k + i + j) % 7]));
-            reg.riscaldamentolocale.set(i, j, Value(QStringLiteral("%1,5").arg(10 + j)));
-        }
-    }
-    return reg;
-}
 
 // The computation as a keystroke reruns it: one entry changed, everything recomputed.
 void BM_calcolamillesimi(benchmark::State& state)
