@@ -105,7 +105,7 @@ std::optional<Value> ItemReader::next()
     if (pos_ < text_.size() && text_[pos_] == u'"') {
         const qsizetype close = text_.indexOf(u'"', pos_ + 1);
         const qsizetype end = close < 0 ? text_.size() : close;
-        item = Value(text_.mid(pos_ + 1, end - pos_ - 1));
+        item = Value(sharedText(QStringView(text_).mid(pos_ + 1, end - pos_ - 1)));
         pos_ = close < 0 ? text_.size() : close + 1;
         // Whatever stands between the closing quote and the separator is not part of the item.
         while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
@@ -136,6 +136,18 @@ std::optional<Value> ItemReader::next()
         }
     }
     return item;
+}
+
+QString ItemReader::sharedText(QStringView text)
+{
+    if (text.size() > 12)
+        return text.toString();
+    const auto found = shortTexts_.constFind(text);
+    if (found != shortTexts_.constEnd())
+        return *found;
+    const QString owned = text.toString();
+    shortTexts_.insert(QStringView(owned), owned);
+    return owned;
 }
 
 QStringList splitLines(const QString& text)

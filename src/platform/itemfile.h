@@ -3,6 +3,7 @@
 #include "value.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -49,9 +50,14 @@ public:
     std::optional<Value> next();
 
 private:
+    QString sharedText(QStringView text);
+
     QString text_;
     qsizetype pos_ = 0;
     bool pendingEmpty_ = false;
+    // Short texts repeat a great deal in a register (coefficients, surfaces): equal ones share
+    // one string. Keys view the data of the strings held as values.
+    QHash<QStringView, QString> shortTexts_;
 };
 
 // The lines of a one-line-per-record text: CR LF, CR or LF end a line; a final line end does not
