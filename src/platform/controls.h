@@ -28,10 +28,6 @@ public:
     double X2() const { return x2_; }
     double Y2() const { return y2_; }
     void setEnds(double x1, double y1, double x2, double y2);
-    void setX1(double v) { setEnds(v, y1_, x2_, y2_); }
-    void setY1(double v) { setEnds(x1_, v, x2_, y2_); }
-    void setX2(double v) { setEnds(x1_, y1_, v, y2_); }
-    void setY2(double v) { setEnds(x1_, y1_, x2_, v); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,11 +19,6 @@ void Forms::define(const QString& name, Factory factory)
     factories_[name] = std::move(factory);
 }
 
-bool Forms::isDefined(const QString& name) const
-{
-    return factories_.contains(name);
-}
-
 Form* Forms::load(const QString& name)
 {
     if (Form* form = ifLoaded(name))

@@ -21,7 +21,6 @@ public:
 
     using Factory = std::function<Form*()>;
     void define(const QString& name, Factory factory);
-    bool isDefined(const QString& name) const;
 
     // The window, created and loaded (its Form_Load run) if it is not loaded; nullptr only for a
     // name no factory knows.

@@ -75,11 +75,6 @@ void setApplicationTitle(const QString& title)
     appTitle = title;
 }
 
-QString applicationTitle()
-{
-    return appTitle;
-}
-
 int msgbox(const QString& prompt, int style, const QString& title)
 {
     return current->show(prompt, style, title.isEmpty() ? appTitle : title);

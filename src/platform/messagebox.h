@@ -36,7 +36,6 @@ void setMessageBoxes(MessageBoxes* boxes); // nullptr restores the real ones
 
 // The title a box shows when given none.
 void setApplicationTitle(const QString& title);
-QString applicationTitle();
 
 // Shows a message box; CR and CR LF in the prompt break lines. An empty title shows the
 // program's name. Returns the answer (answerOk, answerYes, answerNo).

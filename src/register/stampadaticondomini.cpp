@@ -17,13 +17,10 @@ void stampadaticondomini(const PrintoutWindow& window, int& condominostampa)
     if (!begin(window, QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"),
                previous))
         return;
-    if (unit > 0) {
+    if (unit > 0)
         tabellaanalitica(unit, false, 1);
-    } else {
-        const int count = registro().unitsInUse();
-        for (int i = 1; i <= count; ++i)
-            tabellaanalitica(i, i > 1, i);
-    }
+    else
+        tabelleanalitiche();
     const QString name = registro().nomecondominio.toText();
     const QString document = unit > 0 ? QStringLiteral("Condomino %1 - %2").arg(unit).arg(name)
                                       : QStringLiteral("Dati condomini - %1").arg(name);

@@ -134,4 +134,12 @@ void tabellaanalitica(int i, bool pageBreakFirst, int k)
     allineacolonne(3 * k, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 }
 
+int tabelleanalitiche()
+{
+    const int count = registro().unitsInUse();
+    for (int i = 1; i <= count; ++i)
+        tabellaanalitica(i, i > 1, i);
+    return count;
+}
+
 } // namespace vemiro

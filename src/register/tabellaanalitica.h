@@ -8,4 +8,7 @@ namespace vemiro
 // tables; k is its position in the document, so its rooms table is table 3k.
 void tabellaanalitica(int i, bool pageBreak, int k);
 
+// Every unit's piece, 1 to N in order, each after the first on a new page; returns N.
+int tabelleanalitiche();
+
 } // namespace vemiro

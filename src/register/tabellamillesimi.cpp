@@ -85,9 +85,7 @@ void stampacompleta(const PrintoutWindow& window)
                previous))
         return;
 
-    const int count = registro().unitsInUse();
-    for (int i = 1; i <= count; ++i)
-        tabellaanalitica(i, i > 1, i);
+    const int count = tabelleanalitiche();
     // The explanations go into the empty paragraph that ends the last unit's piece, in the
     // size the pieces set last.
     aggiungiparagrafo({{std::nullopt, pageBreak + firstExplanation + paragraphEnd},
