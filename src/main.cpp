@@ -1,3 +1,4 @@
+#include "expenses/conduttore.h"
 #include "frame/esciprogramma.h"
 #include "frame/finestraprincipale.h"
 #include "frame/frmsplash.h"
@@ -71,6 +72,7 @@ void defineFrameWindows()
 void defineSubsystemWindows()
 {
     defineRegisterWindows();
+    defineConduttoreWindow();
 }
 
 void runOn(const char* window, const char* handler)
