@@ -1,14 +1,6 @@
-#include "expenses/conduttore.h"
-#include "frame/esciprogramma.h"
-#include "frame/finestraprincipale.h"
-#include "frame/frmsplash.h"
-#include "frame/frmtip.h"
-#include "frame/informa.h"
 #include "frame/modvemiro.h"
-#include "frame/scelta.h"
-#include "frame/supportoclienti.h"
 #include "platform/forms.h"
-#include "register/registerwindows.h"
+#include "programwindows.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,38 +41,6 @@ void translateToolkitDialogs(QApplication& app)
         app.installTranslator(translator);
 }
 
-void defineFrameWindows()
-{
-    Forms& forms = Forms::instance();
-    forms.define(QStringLiteral("frmSplash"), [] { return new frmSplash; });
-    forms.define(QStringLiteral("scelta"), [] { return new scelta; });
-    forms.define(QStringLiteral("frmTip"), [] { return new frmTip; });
-    forms.define(QStringLiteral("informa"), [] { return new informa; });
-    forms.define(QStringLiteral("supportoclienti"), [] { return new supportoclienti; });
-
-    // The nine main windows with the frame alone; a subsystem defines its own windows over
-    // these names afterwards.
-    const char* const principali[] = {"dati",      "spese",       "conduttore",
-                                      "pagamenti", "assemblea",   "convocazione",
-                                      "sentenze",  "regolamento", "modelli"};
-    for (int k = 1; k <= 9; ++k)
-        forms.define(QString::fromLatin1(principali[k - 1]),
-                     [k] { return new finestraprincipale(k); });
-}
-
-// The subsystems' own windows replace the bare frames defined above.
-void defineSubsystemWindows()
-{
-    defineRegisterWindows();
-    defineConduttoreWindow();
-}
-
-void runOn(const char* window, const char* handler)
-{
-    if (auto* form = Forms::instance().load<finestraprincipale>(QString::fromLatin1(window)))
-        form->run(QString::fromLatin1(handler));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,12 +52,7 @@ int main(int argc, char* argv[])
     setDesignFont();
     translateToolkitDialogs(app);
 
-    defineFrameWindows();
-    defineSubsystemWindows();
-
-    finestraprincipale::exitProcedure = esciprogramma;
-    scelta::apriRegistro = [] { runOn("dati", "apri_Click"); };
-    scelta::apriSpese = [] { runOn("spese", "apri_Click"); };
+    defineProgramWindows();
 
     // Hidden windows must not keep a program alive that the user can no longer see.
     Forms::instance().setEndWhenNoneVisible(true);

@@ -1,5 +1,6 @@
 #include "finestraprincipale.h"
 
+#include "esciprogramma.h"
 #include "frametables.h"
 #include "menushortcuts.h"
 #include "platform/controls.h"
@@ -7,6 +8,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -18,17 +20,16 @@
 namespace vemiro
 {
 
-std::function<void(const finestraprincipale*, const QString&)> finestraprincipale::commandObserver;
-std::function<void()> finestraprincipale::exitProcedure;
-
 namespace
 {
 
-// Design sizes in twips: the client area, and what caption, borders and menu bar add to it.
-constexpr double clientWidth = 9480;
-constexpr double clientHeight = 6135;
+// Design sizes in twips: the outer size the set-up gives, and the client area inside it.
 constexpr double outerWidth = 9600;
 constexpr double outerHeight = 6825;
+constexpr FrameTwips borders = windowborders::sizableWithMenu;
+constexpr double clientWidth = outerWidth - borders.width;
+constexpr double clientHeight = outerHeight - borders.height;
+static_assert(clientWidth == 9480 && clientHeight == 6135);
 
 QString handlerOf(const frame::MenuItemSpec& spec)
 {
@@ -47,7 +48,7 @@ finestraprincipale::finestraprincipale(int numerofinestra, QWidget* parent)
 {
     const frame::WindowSpec& spec = frame::windowSpec(numerofinestra_);
     setWindowTitle(spec.caption);
-    setFrameTwips(outerWidth - clientWidth, outerHeight - clientHeight);
+    setFrameTwips(borders);
     buildMenus();
     buildToolBar();
     buildBottomRow();
@@ -97,6 +98,8 @@ void finestraprincipale::buildMenus()
                         action->setCheckable(true);
                         action->setChecked(true);
                     }
+                    if (entry.enabled)
+                        namedHandlers_ << handler;
                     connect(action, &QAction::triggered, this, [this, action, handler, checked] {
                         // The marks never change.
                         action->setChecked(checked);
@@ -120,6 +123,7 @@ void finestraprincipale::buildMenus()
     QAction* number = menuBar()->addAction(spec.numberMenuCaption);
     number->setObjectName(QStringLiteral("finestra"));
     menuItems_.insert(QStringLiteral("finestra"), number);
+    namedHandlers_ << QStringLiteral("finestra_Click");
     connect(number, &QAction::triggered, this, [this] { run(QStringLiteral("finestra_Click")); });
 }
 
@@ -156,6 +160,8 @@ void finestraprincipale::buildToolBar()
         if (QWidget* face = Toolbar1->widgetForAction(button))
             face->setFixedSize(31, 31);
         toolHandlers_ << buttonHandler(index);
+        if (!disabled && !toolHandlers_.last().isEmpty())
+            namedHandlers_ << toolHandlers_.last();
         connect(button, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }
 }
@@ -203,6 +209,7 @@ QPushButton* finestraprincipale::addButton(const QString& name, const QString& c
     button->setToolTip(toolTip);
     add(button, left, 5760, width, 375);
     const QString handler = name + QStringLiteral("_Click");
+    namedHandlers_ << handler;
     connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     return button;
 }
@@ -254,10 +261,7 @@ void finestraprincipale::registerFrameHandlers()
         setHandler(QStringLiteral("eliminare_click"), [this] { eliminare_click(); });
     if (forum)
         setHandler(QStringLiteral("forum_Click"), [this] { forum_Click(); });
-    const auto leave = [] {
-        if (exitProcedure)
-            exitProcedure();
-    };
+    const auto leave = [] { esciprogramma(); };
     for (const char* name : {"usci_Click", "esci_Click", "esco_Click", "cmdesci_Click"}) {
         const QString handler = QString::fromUtf8(name);
         if (menuItems_.contains(handler.section(u'_', 0, 0)) ||
@@ -295,15 +299,30 @@ void finestraprincipale::setHandler(const QString& handler, std::function<void()
 
 bool finestraprincipale::run(const QString& handler)
 {
-    if (commandObserver)
-        commandObserver(this, handler);
     const auto found = handlers_.constFind(handler);
-    if (found == handlers_.constEnd() || !*found)
+    if (found == handlers_.constEnd() || !*found) {
+        // A misspelt name or a command not built yet: either way nothing runs, so say so.
+        qWarning().noquote()
+            << QStringLiteral("%1: no command is registered as \"%2\"").arg(name(), handler);
         return false;
+    }
     // A copy: the command may replace its own registration.
     const std::function<void()> command = *found;
     command();
     return true;
+}
+
+bool finestraprincipale::hasHandler(const QString& handler) const
+{
+    const auto found = handlers_.constFind(handler);
+    return found != handlers_.constEnd() && *found;
+}
+
+QStringList finestraprincipale::namedHandlers() const
+{
+    QStringList names = namedHandlers_;
+    names.removeDuplicates();
+    return names;
 }
 
 QAction* finestraprincipale::menuItem(const QString& name) const

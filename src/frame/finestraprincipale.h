@@ -27,7 +27,8 @@ namespace vemiro
 // A window of a subsystem derives from it, creates its own controls in its constructor (so that
 // the layout object records them), overrides Form_Load calling finestraprincipale::Form_Load()
 // first (the set-up prelude), and registers its own commands by handler name with setHandler().
-// A menu item or tool-bar button whose handler is not registered does nothing.
+// A menu item or tool-bar button whose handler is not registered does nothing but warn; a test
+// checks that every handler the tables name is registered by its window.
 class finestraprincipale : public Form
 {
     Q_OBJECT
@@ -46,8 +47,12 @@ public:
 
     // Registers (or replaces) the command run by a handler name such as "apri_Click".
     void setHandler(const QString& handler, std::function<void()> command);
-    // Runs the command registered under the handler name; false when none is registered.
+    // Runs the command registered under the handler name; false, with a warning, when none is.
     bool run(const QString& handler);
+    bool hasHandler(const QString& handler) const;
+    // Every handler that the window's enabled menu items, tool-bar buttons and bottom buttons
+    // run, each once.
+    QStringList namedHandlers() const;
 
     // Controls of the frame.
     QLabel* passo = nullptr;
@@ -65,11 +70,6 @@ public:
     QAction* toolButton(int index) const;
     // Runs what tool-bar button 1..20 runs; a disabled button runs nothing.
     void Toolbar1_ButtonClick(int index);
-
-    // Observer of every handler run through the frame (tests record the dispatch with it).
-    static std::function<void(const finestraprincipale*, const QString&)> commandObserver;
-    // The program's exit procedure, run by every exit command; set by main.
-    static std::function<void()> exitProcedure;
 
     // The name through which the window numbered 1..9 is reached in Forms.
     static QString windowName(int numerofinestra);
@@ -102,6 +102,7 @@ private:
     QHash<QString, QAction*> menuItems_;
     QList<QAction*> toolButtons_;
     QStringList toolHandlers_;
+    QStringList namedHandlers_;
     // nullopt: the system's button-face colour, kept apart from light grey even when they look
     // alike.
     std::optional<QColor> background_;

@@ -14,7 +14,7 @@ inline void setFixedDialog(Form* form, double clientWidth, double clientHeight)
 {
     form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint);
-    form->setFrameTwips(90, 375);
+    form->setFrameTwips(windowborders::fixedDialog);
     form->setFixedSize(toPixels(clientWidth), toPixels(clientHeight));
 }
 

@@ -1,12 +1,14 @@
 #include "scelta.h"
 
 #include "esciprogramma.h"
+#include "expensecommands.h"
 #include "fitfont.h"
 #include "modvemiro.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
+#include "registercommands.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -18,9 +20,6 @@
 
 namespace vemiro
 {
-
-std::function<void()> scelta::apriRegistro;
-std::function<void()> scelta::apriSpese;
 
 namespace
 {
@@ -95,7 +94,7 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
     setWindowTitle(QStringLiteral("Sentenze: menu degli archivi di massime disponibili"));
     setFont(sansSerif(8));
     // The status bar lies inside the client area, as the design's 9480 x 6420 counts it.
-    setFrameTwips(120, 405);
+    setFrameTwips(windowborders::sizable);
     resize(toPixels(9480), toPixels(6420));
     client()->resize(size());
     client()->setMouseTracking(true);
@@ -202,11 +201,13 @@ void scelta::Option1_Click(int Index)
 {
     // The open commands run dialogs; the menu may be gone when they return.
     const QPointer<scelta> self(this);
-    if (apriRegistro)
-        apriRegistro();
+    if (RegisterCommands* registro = registerCommands())
+        registro->apri_Click();
     const Procedura& p = procedura(Index);
-    if (p.apreSpese && apriSpese)
-        apriSpese();
+    if (p.apreSpese) {
+        if (ExpenseCommands* spese = expenseCommands())
+            spese->apri_Click();
+    }
     Forms::instance().show(QString::fromUtf8(p.finestra));
     if (self && Index >= 1 && Index <= 9)
         Option1[Index]->setChecked(false);

@@ -4,7 +4,6 @@
 #include "platform/form.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -22,10 +21,6 @@ class scelta : public Form
 public:
     explicit scelta(QWidget* parent = nullptr);
     ~scelta() override;
-
-    // The open commands of the register and expense windows, connected by the program's main.
-    static std::function<void()> apriRegistro;
-    static std::function<void()> apriSpese;
 
     void Form_Load() override;
     void Form_Resize() override;

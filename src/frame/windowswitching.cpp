@@ -4,6 +4,7 @@
 #include "modvemiro.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
+#include "registercommands.h"
 
 namespace vemiro
 {
@@ -25,7 +26,8 @@ void finestraprincipale::switchToWindow(int k)
     if (numerofinestra_ == 1) {
         // Leaving the register: warn about deleted data, then bring the expense and payment
         // windows up to date with it.
-        run(QStringLiteral("avvisocancellati"));
+        if (auto* registro = dynamic_cast<RegisterCommands*>(this))
+            registro->avvisocancellati();
         for (const QString& name : {windowName(2), windowName(4)}) {
             const bool wasLoaded = forms.isLoaded(name);
             Form* window = forms.load(name);

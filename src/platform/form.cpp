@@ -49,12 +49,12 @@ double Form::Top() const
 }
 double Form::Width() const
 {
-    return ScaleWidth() + frameWidth_;
+    return ScaleWidth() + frame_.width;
 }
 
 double Form::Height() const
 {
-    return ScaleHeight() + frameHeight_;
+    return ScaleHeight() + frame_.height;
 }
 
 void Form::setLeft(double twips)
@@ -68,20 +68,19 @@ void Form::setTop(double twips)
 
 void Form::setWidth(double twips)
 {
-    resize(std::max(1, toPixels(twips - frameWidth_)), height());
+    resize(std::max(1, toPixels(twips - frame_.width)), height());
 }
 
 void Form::setHeight(double twips)
 {
     const int menu =
         menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->sizeHint().height() : 0;
-    resize(width(), std::max(1, toPixels(twips - frameHeight_)) + menu);
+    resize(width(), std::max(1, toPixels(twips - frame_.height)) + menu);
 }
 
-void Form::setFrameTwips(double width, double height)
+void Form::setFrameTwips(FrameTwips frame)
 {
-    frameWidth_ = width;
-    frameHeight_ = height;
+    frame_ = frame;
 }
 
 void Form::place(QWidget* control, double left, double top, double width, double height) const

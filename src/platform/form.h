@@ -7,6 +7,29 @@
 namespace vemiro
 {
 
+// What the old platform's caption, borders and menu bar add to a window's client area, in twips
+// (15 a pixel). The design sizes in the program's tables count them, so every window takes its
+// outer size from here.
+struct FrameTwips {
+    double width;
+    double height;
+};
+
+namespace windowborders
+{
+// A caption bar of 19 pixels: 285 twips.
+inline constexpr double captionHeight = 285;
+// A one-line menu bar of 19 pixels: 285 twips. On screen the real menu bar's own height takes
+// its place (Form::setHeight), so this is only what the design sizes assumed.
+inline constexpr double menuBarHeight = 285;
+// A sizable window: a 4-pixel border on each side (8 pixels: 120 twips) and the caption.
+inline constexpr FrameTwips sizable{120, captionHeight + 120};
+// A fixed dialog: a 3-pixel border on each side (6 pixels: 90 twips) and the caption.
+inline constexpr FrameTwips fixedDialog{90, captionHeight + 90};
+// A sizable window with a menu bar under its caption (the nine main windows).
+inline constexpr FrameTwips sizableWithMenu{sizable.width, sizable.height + menuBarHeight};
+} // namespace windowborders
+
 // A window of the program. Its controls stand in the client area at positions given in twips;
 // its outer size in twips is the client size plus the caption, borders and menu bar that the
 // window's own tables imply (frameTwips).
@@ -33,8 +56,8 @@ public:
     void setWidth(double twips);
     void setHeight(double twips);
 
-    // What the outer size adds to the client area (caption, borders, menu bar), in twips.
-    void setFrameTwips(double width, double height);
+    // What the outer size adds to the client area: one of windowborders.
+    void setFrameTwips(FrameTwips frame);
 
     // Places a control of the client area, in twips, and adds it to the window's controls.
     template <class W> W* add(W* control, double left, double top, double width, double height)
@@ -69,8 +92,7 @@ private:
     QString name_;
     QWidget* client_;
     QList<QWidget*> controls_;
-    double frameWidth_ = 120;
-    double frameHeight_ = 405;
+    FrameTwips frame_ = windowborders::sizable;
 };
 
 } // namespace vemiro

@@ -44,7 +44,7 @@ coefficientwindow::coefficientwindow(const CoefficientSheet& sheet, QWidget* par
     : Form(sheet.formName, parent)
 {
     setWindowTitle(sheet.caption);
-    setFrameTwips(120, 405);
+    setFrameTwips(windowborders::sizable);
     setWidth(designWidth);
     setHeight(designHeight);
 

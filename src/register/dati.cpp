@@ -314,7 +314,6 @@ void dati::registerHandlers()
     setHandler(QStringLiteral("salvanome_Click"), [this] { salvanome_Click(); });
     setHandler(QStringLiteral("controlla_Click"), [this] { controlla_Click(); });
     setHandler(QStringLiteral("cancella_Click"), [this] { cancella_Click(); });
-    setHandler(QStringLiteral("avvisocancellati"), [this] { avvisocancellati(); });
     setHandler(QStringLiteral("cmdspese_Click"), [this] { cmdspese_Click(); });
     setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
     setHandler(QStringLiteral("acquisizionedati_Click"),
@@ -409,6 +408,12 @@ void dati::scorricondomini()
     }
 }
 
+void dati::showFromFirstUnit()
+{
+    VScroll1->setValue(1);
+    VScroll1_Change();
+}
+
 void dati::Option1_Click(int Index)
 {
     Label13->setText(QStringLiteral("sup. radiante"));
@@ -452,7 +457,7 @@ void dati::stamp_Click(int Index)
 
 void dati::cmdspese_Click()
 {
-    run(QStringLiteral("fin2_Click"));
+    switchToWindow(2);
 }
 
 void dati::avvisocancellati()

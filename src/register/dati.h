@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/finestraprincipale.h"
+#include "frame/registercommands.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ struct PrintoutWindow;
 // Frame1, a five-row grid of the rooms of the unit shown in the first unit row. Both grids are
 // views over the module-wide register: every write into a cell, typed or by the program, runs
 // the cell's change handler, which stores the text back and brings the tables up to date.
-class dati : public finestraprincipale
+class dati : public finestraprincipale, public RegisterCommands
 {
     Q_OBJECT
 public:
@@ -41,10 +42,11 @@ public:
     void VScroll3_Change(int Index);
     // Pages the unit grid over the whole register before a printout.
     void scorricondomini();
+    void showFromFirstUnit() override;
 
     void Option1_Click(int Index);
     void nome_Change();
-    void avvisocancellati();
+    void avvisocancellati() override;
     void cmdspese_Click();
 
     // Cell handlers, one per column; Index is the grid row 1 to 5.
@@ -76,10 +78,10 @@ public:
     void num_Click(int Index);
     void canc_Click(int Index);
     void canc2_Click(int Index);
-    void cancella_Click();
+    void cancella_Click() override;
 
     // Register file.
-    void apri_Click();
+    void apri_Click() override;
     void salva_Click();
     void salvanome_Click();
 

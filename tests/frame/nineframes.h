@@ -2,6 +2,7 @@
 
 #include "frame/finestraprincipale.h"
 #include "frame/modvemiro.h"
+#include "frame/registercommands.h"
 #include "platform/forms.h"
 
 #include <QAction>
@@ -31,6 +32,23 @@ public:
     }
 };
 
+// The register window's stand-in: it logs the commands other windows run on it.
+class RegisterStandIn : public CountingWindow, public RegisterCommands
+{
+public:
+    RegisterStandIn() : CountingWindow(1) {}
+    void apri_Click() override { eventLog() << QStringLiteral("dati.apri_Click"); }
+    void cancella_Click() override { eventLog() << QStringLiteral("dati.cancella_Click"); }
+    void avvisocancellati() override { eventLog() << QStringLiteral("avvisocancellati"); }
+    void showFromFirstUnit() override { eventLog() << QStringLiteral("dati.showFromFirstUnit"); }
+};
+
+// Puts a command that logs its own name in place of the window's handler.
+inline void logWhenRun(finestraprincipale* w, const QString& handler)
+{
+    w->setHandler(handler, [handler] { eventLog() << handler; });
+}
+
 inline const QStringList& nineNames()
 {
     static const QStringList names = {"dati",      "spese",       "conduttore",
@@ -44,7 +62,8 @@ inline void defineWindows()
 {
     inizializza();
     Forms& forms = Forms::instance();
-    for (int k = 1; k <= 9; ++k)
+    forms.define(nineNames().at(0), [] { return new RegisterStandIn; });
+    for (int k = 2; k <= 9; ++k)
         forms.define(nineNames().at(k - 1), [k] { return new CountingWindow(k); });
     for (const char* other :
          {"sommario", "frmTip", "supportoclienti", "informa", "guidadati", "guidaspese",
@@ -53,9 +72,6 @@ inline void defineWindows()
         const QString name = QString::fromUtf8(other);
         forms.define(name, [name] { return new Form(name); });
     }
-    finestraprincipale::commandObserver = [](const finestraprincipale*, const QString& handler) {
-        eventLog() << handler;
-    };
 }
 
 inline void unloadEverything()
@@ -63,7 +79,6 @@ inline void unloadEverything()
     Forms::instance().unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     eventLog().clear();
-    finestraprincipale::exitProcedure = nullptr;
 }
 
 inline finestraprincipale* window(int k)

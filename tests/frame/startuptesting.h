@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/expensecommands.h"
+#include "frame/registercommands.h"
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
@@ -82,6 +84,31 @@ inline void defineRecording(const QString& name)
 {
     Forms::instance().define(name, [name] { return new RecordingForm(name); });
 }
+
+// Stand-ins of the register and expense windows: they record the commands run on them.
+class RecordingRegister : public RecordingForm, public RegisterCommands
+{
+public:
+    RecordingRegister() : RecordingForm(QStringLiteral("dati")) {}
+    void apri_Click() override { StartupLog::windows() << QStringLiteral("dati.apri_Click"); }
+    void cancella_Click() override
+    {
+        StartupLog::windows() << QStringLiteral("dati.cancella_Click");
+    }
+    void avvisocancellati() override {}
+    void showFromFirstUnit() override {}
+};
+
+class RecordingExpenses : public RecordingForm, public ExpenseCommands
+{
+public:
+    RecordingExpenses() : RecordingForm(QStringLiteral("spese")) {}
+    void apri_Click() override { StartupLog::windows() << QStringLiteral("spese.apri_Click"); }
+    void cancella_Click() override
+    {
+        StartupLog::windows() << QStringLiteral("spese.cancella_Click");
+    }
+};
 
 // Unloads every window and lets the deferred deletions run, so the next test starts clean.
 inline void unloadEverything()

@@ -18,7 +18,7 @@ class Fixture : public Form
 public:
     Fixture() : Form(QStringLiteral("fixture"))
     {
-        setFrameTwips(120, 405);
+        setFrameTwips(windowborders::sizable);
         scaled = add(new QLabel, 300, 150, 600, 300);
         moved = add(new QLabel, 600, 300, 450, 150);
         setTag(moved, QStringLiteral("@LT"));

@@ -294,7 +294,7 @@ private slots:
         const QList<int> indexes = {1, 2, 3, 4, 18, 19};
         for (int i = 0; i < indexes.size(); ++i) {
             if (runs[i] != QLatin1String("-"))
-                w->setHandler(runs[i], {});
+                logWhenRun(w, runs[i]);
             eventLog().clear();
             w->toolButton(indexes[i])->trigger();
             QCOMPARE(eventLog(),
@@ -304,7 +304,7 @@ private slots:
         for (int i = 5; i <= 13; ++i) {
             const QString handler =
                 QStringLiteral("fin%1").arg(i - 4) + (i - 4 <= 2 ? "_Click" : "_click");
-            w->setHandler(handler, {});
+            logWhenRun(w, handler);
             eventLog().clear();
             w->toolButton(i)->trigger();
             QCOMPARE(eventLog(), QStringList{handler});
@@ -367,8 +367,9 @@ private slots:
         for (const QString& pair : exceptions.split(u' '))
             handlerOf.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
         finestraprincipale* w = window(k);
-        int exits = 0;
-        finestraprincipale::exitProcedure = [&exits] { ++exits; };
+        // The exit commands ask first; answered No, they leave every window as it was.
+        ScriptedMessageBoxes boxes;
+        boxes.answers << answerNo << answerNo << answerNo;
         QList<QAction*> items;
         const std::function<void(QMenu*)> collect = [&](QMenu* menu) {
             for (QAction* a : menu->actions()) {
@@ -387,20 +388,58 @@ private slots:
             const QString handler = handlerOf.value(name, name + "_Click");
             const bool isExit = name == "usci" || name == "esci";
             if (!isExit)
-                w->setHandler(handler, {});
+                logWhenRun(w, handler);
             eventLog().clear();
             item->trigger();
-            QCOMPARE(eventLog(), item->isEnabled() ? QStringList{handler} : QStringList());
+            QCOMPARE(eventLog(),
+                     item->isEnabled() && !isExit ? QStringList{handler} : QStringList());
         }
         // The exits: menu item, bottom button and tool-bar button 20.
         w->exitButton->click();
         w->toolButton(20)->trigger();
-        QCOMPARE(exits, 3);
+        QCOMPARE(boxes.shown.size(), 3);
+        for (const auto& box : boxes.shown)
+            QCOMPARE(box.prompt, QStringLiteral("Vuoi uscire da Vemiro?"));
+        QVERIFY(Forms::instance().isLoaded(w->name()));
         // The last menu runs its own command.
-        w->setHandler("finestra_Click", {});
+        logWhenRun(w, "finestra_Click");
         eventLog().clear();
         w->menuItem("finestra")->trigger();
         QCOMPARE(eventLog(), QStringList{"finestra_Click"});
+    }
+
+    // A handler name nobody registered runs nothing and says so.
+    void unregisteredHandlerWarns()
+    {
+        finestraprincipale* w = window(3);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "conduttore: no command is registered as \"stampa_Clik\"");
+        QVERIFY(!w->run("stampa_Clik"));
+        QVERIFY(!w->hasHandler("stampa_Clik"));
+        logWhenRun(w, "stampa_Clik");
+        QVERIFY(w->hasHandler("stampa_Clik"));
+        eventLog().clear();
+        QVERIFY(w->run("stampa_Clik"));
+        QCOMPARE(eventLog(), QStringList{"stampa_Clik"});
+    }
+
+    // What the tables name for a window to run: enabled menu items, enabled tool-bar buttons,
+    // the bottom buttons and the number menu; disabled ones can never run.
+    void namedHandlersFollowTheTables()
+    {
+        const QStringList conduttore = window(3)->namedHandlers();
+        for (const char* named : {"stampa_Click", "eliminare_click", "colorare_Click", "fin9_click",
+                                  "finestra_Click", "cmdspese_Click", "esco_Click", "usci_Click",
+                                  "aiuto_Click", "guidainlinea_Click", "esciprogramma"})
+            QVERIFY2(conduttore.contains(named), named);
+        // Disabled: Apri, Salva, Controllo, Cancella and their buttons.
+        for (const char* disabled :
+             {"apri_Click", "salva_Click", "controlla_Click", "cancella_Click", "salvanome_Click"})
+            QVERIFY2(!conduttore.contains(disabled), disabled);
+        QCOMPARE(conduttore.size(), QSet<QString>(conduttore.begin(), conduttore.end()).size());
+        // Windows 8 and 9 have no delete command.
+        QVERIFY(!window(8)->namedHandlers().contains("eliminare_click"));
+        QVERIFY(window(8)->namedHandlers().contains("forum_Click"));
     }
 
     // Buttons 14 to 17, the menu "?" and the bottom button show the guide, tips, support, about.

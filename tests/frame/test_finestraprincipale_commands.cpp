@@ -38,7 +38,7 @@ private slots:
         QStringList expected;
         for (int k = 1; k <= 9; ++k) {
             const QString handler = QStringLiteral("fin%1").arg(k) + (k <= 2 ? "_Click" : "_click");
-            w->setHandler(handler, {});
+            logWhenRun(w, handler);
             expected << handler;
         }
         eventLog().clear();
@@ -106,18 +106,17 @@ private slots:
         window(2);
         window(4);
         finestraprincipale* dati = window(1);
-        dati->setHandler("avvisocancellati", [] { eventLog() << "warning ran"; });
         eventLog().clear();
         dati->menuItem("fin7")->trigger();
-        QCOMPARE(eventLog(), (QStringList{"fin7_click", "avvisocancellati", "warning ran",
-                                          "load:spese", "load:pagamenti", "load:sentenze"}));
+        QCOMPARE(eventLog(), (QStringList{"avvisocancellati", "load:spese", "load:pagamenti",
+                                          "load:sentenze"}));
         QVERIFY(window(7)->isVisible());
         QVERIFY(!window(2)->isVisible());
         // Again, to a window already loaded: only the refresh and the show.
         eventLog().clear();
         dati->toolButton(7)->trigger(); // conduttore
-        QCOMPARE(eventLog(), (QStringList{"fin3_click", "avvisocancellati", "warning ran",
-                                          "load:spese", "load:pagamenti", "load:conduttore"}));
+        QCOMPARE(eventLog(), (QStringList{"avvisocancellati", "load:spese", "load:pagamenti",
+                                          "load:conduttore"}));
         QVERIFY(boxes.shown.isEmpty());
     }
 
@@ -126,8 +125,8 @@ private slots:
         finestraprincipale* dati = window(1);
         eventLog().clear();
         dati->menuItem("fin9")->trigger();
-        QCOMPARE(eventLog(), (QStringList{"fin9_click", "avvisocancellati", "load:spese",
-                                          "load:pagamenti", "load:modelli"}));
+        QCOMPARE(eventLog(),
+                 (QStringList{"avvisocancellati", "load:spese", "load:pagamenti", "load:modelli"}));
         QVERIFY(!window(2)->isVisible());
         QVERIFY(window(9)->isVisible());
     }
@@ -138,11 +137,11 @@ private slots:
         finestraprincipale* w = window(3);
         eventLog().clear();
         w->menuItem("fin2")->trigger();
-        QCOMPARE(eventLog(), QStringList{"fin2_Click"});
+        QVERIFY(eventLog().isEmpty());
         QVERIFY(window(2)->isVisible());
         eventLog().clear();
         w->menuItem("fin4")->trigger();
-        QCOMPARE(eventLog(), (QStringList{"fin4_click", "load:pagamenti"}));
+        QCOMPARE(eventLog(), QStringList{"load:pagamenti"});
     }
 
     void helpTexts_data()

@@ -53,8 +53,8 @@ private slots:
         Forms::instance().define(QStringLiteral("scelta"), [] { return new scelta; });
         for (const QString& name : mainWindows)
             defineRecording(name);
-        scelta::apriRegistro = [] { StartupLog::windows() << QStringLiteral("dati.apri_Click"); };
-        scelta::apriSpese = [] { StartupLog::windows() << QStringLiteral("spese.apri_Click"); };
+        Forms::instance().define("dati", [] { return new RecordingRegister; });
+        Forms::instance().define("spese", [] { return new RecordingExpenses; });
     }
     void cleanup() { unloadEverything(); }
 

@@ -214,7 +214,7 @@ private slots:
         reg.numerolocali[1] = Value(0);
         replaceRegister(std::move(reg));
         f.boxes.answers << answerNo;
-        f.w->run(QStringLiteral("avvisocancellati"));
+        f.w->avvisocancellati();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].prompt,
                  QStringLiteral("Attenzione:\rsono stati cancellati dei dati, riprenderli "
@@ -224,14 +224,14 @@ private slots:
         QVERIFY(f.dialogs.asked.isEmpty());
 
         f.boxes.answers << answerYes;
-        f.w->run(QStringLiteral("avvisocancellati"));
+        f.w->avvisocancellati();
         QCOMPARE(f.dialogs.asked.size(), 1);
         QCOMPARE(f.dialogs.asked[0].request.title, QStringLiteral("Apri file"));
         QCOMPARE(f.w->ricaricadati, 0);
 
         // Rooms in the first unit: no warning.
         registro().numerolocali[1] = Value(3);
-        f.w->run(QStringLiteral("avvisocancellati"));
+        f.w->avvisocancellati();
         QCOMPARE(f.boxes.shown.size(), 2);
     }
 
