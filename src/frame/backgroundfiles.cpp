@@ -43,10 +43,11 @@ void finestraprincipale::setLightGrey()
 
 void finestraprincipale::colorare_Click()
 {
+    const QString titolo = identity().nomeprogramma + QStringLiteral(": colore di sfondo");
     if (!isLightGrey()) {
         const int answer =
             msgbox(QStringLiteral("Colori uguali e riposanti (grigio) per tutte le finestre?"),
-                   style::YesNo, identity().nomeprogramma + QStringLiteral(": colore di sfondo"));
+                   style::YesNo, titolo);
         if (answer != answerNo) {
             // Windows not loaded yet are created for this, without being shown.
             for (int k = 1; k <= frame::windowCount; ++k) {
@@ -57,7 +58,7 @@ void finestraprincipale::colorare_Click()
         }
     }
     CommonDialog1.Flags = 1;
-    if (!CommonDialog1.ShowColor())
+    if (!CommonDialog1.ShowColor(titolo))
         return;
     colore = CommonDialog1.Color;
     background_ = colore;

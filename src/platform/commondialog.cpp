@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vemiro
 {
@@ -15,11 +18,11 @@ class WidgetFileDialogs : public FileDialogs
 public:
     std::optional<QString> open(const FileDialogRequest& request) override
     {
-        return run(request, QFileDialog::AcceptOpen);
+        return run(request, false);
     }
     std::optional<QString> save(const FileDialogRequest& request) override
     {
-        return run(request, QFileDialog::AcceptSave);
+        return run(request, true);
     }
     std::optional<QColor> color(const QColor& initial, const QString& title) override
     {
@@ -30,24 +33,12 @@ public:
     }
 
 private:
-    std::optional<QString> run(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+    std::optional<QString> run(const FileDialogRequest& request, bool save)
     {
-        QFileDialog dialog(QApplication::activeWindow(), request.title);
-        dialog.setAcceptMode(mode);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, false);
-        const QStringList filters = qtNameFilters(request.filter);
-        if (!filters.isEmpty()) {
-            dialog.setNameFilters(filters);
-            const int index = std::clamp(request.filterIndex, 1, int(filters.size()));
-            dialog.selectNameFilter(filters.at(index - 1));
-        }
-        if (!request.fileName.isEmpty())
-            dialog.selectFile(request.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const auto dialog = makeFileDialog(request, save);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return dialog->selectedFiles().constFirst();
     }
 };
 
@@ -64,6 +55,34 @@ FileDialogs& fileDialogs()
 void setFileDialogs(FileDialogs* dialogs)
 {
     current = dialogs ? dialogs : &realDialogs;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, bool save)
+{
+    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), request.title);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog->setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, int(filters.size()));
+        dialog->selectNameFilter(filters.at(index - 1));
+    }
+    dialog->setDirectory(startFolder(request));
+    if (!request.fileName.isEmpty())
+        dialog->selectFile(QFileInfo(request.fileName).fileName());
+    return dialog;
+}
+
+QString startFolder(const FileDialogRequest& request)
+{
+    const QFileInfo chosen(request.fileName);
+    if (chosen.isAbsolute() && chosen.dir().exists())
+        return chosen.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
 }
 
 QStringList qtNameFilters(const QString& filter)
@@ -97,9 +116,9 @@ bool CommonDialog::ShowSave()
     return true;
 }
 
-bool CommonDialog::ShowColor()
+bool CommonDialog::ShowColor(const QString& title)
 {
-    const auto chosen = fileDialogs().color(Color, DialogTitle);
+    const auto chosen = fileDialogs().color(Color, title);
     if (!chosen)
         return false;
     Color = *chosen;

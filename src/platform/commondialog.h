@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QFileDialog;
 
 namespace vemiro
 {
@@ -30,6 +33,13 @@ public:
 FileDialogs& fileDialogs();
 void setFileDialogs(FileDialogs* dialogs); // nullptr restores the real ones
 
+// The open (or save) dialog the real dialogs run, set up but not shown.
+std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, bool save);
+
+// The folder a file dialog starts in: the chosen file's folder, or the user's documents folder
+// while no file has been chosen (a bare name such as "Vemiro-dati-").
+QString startFolder(const FileDialogRequest& request);
+
 // Turns "Tutti i file (*.*) | *.*|File Vemiro-dati- | Vemiro-dati-*" into Qt name filters.
 // "*.*" means every file, since the data files carry no extension.
 QStringList qtNameFilters(const QString& filter);
@@ -49,7 +59,8 @@ public:
     // Each returns false when the user cancels; FileName / Color then stay as they were.
     bool ShowOpen();
     bool ShowSave();
-    bool ShowColor();
+    // The colour dialog has a title of its own: DialogTitle belongs to the file dialogs.
+    bool ShowColor(const QString& title);
 };
 
 } // namespace vemiro

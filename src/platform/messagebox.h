@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QMessageBox;
 
 namespace vemiro
 {
@@ -36,6 +39,13 @@ void setMessageBoxes(MessageBoxes* boxes); // nullptr restores the real ones
 
 // The title a box shows when given none.
 void setApplicationTitle(const QString& title);
+
+// The width a window needs so that the window manager shows its caption whole, in pixels.
+int titleBarWidth(const QString& title);
+
+// The box the real message boxes show, built but not shown: plain text, at least as wide as
+// its caption needs.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& prompt, int style, const QString& title);
 
 // Shows a message box; CR and CR LF in the prompt break lines. An empty title shows the
 // program's name. Returns the answer (answerOk, answerYes, answerNo).

@@ -264,6 +264,20 @@ private slots:
         QCOMPARE(w->BackColor(), QColor(10, 20, 30));
     }
 
+    void colourDialogHasItsOwnTitleWhateverTheFileDialogsLeft()
+    {
+        ScriptedMessageBoxes boxes;
+        ScriptedFileDialogs dialogs;
+        finestraprincipale* w = window(2);
+        w->menuItem("eliminare")->trigger(); // cancelled; its title stays in the common dialog
+        w->menuItem("colorare")->trigger();
+        QCOMPARE(dialogs.asked.size(), 2);
+        QCOMPARE(dialogs.asked[0].request.title, identity().titoloelimina);
+        QCOMPARE(dialogs.asked[1].kind, QStringLiteral("color"));
+        QCOMPARE(dialogs.asked[1].request.title, QStringLiteral("Vemiro: colore di sfondo"));
+        QCOMPARE(w->CommonDialog1.DialogTitle, identity().titoloelimina);
+    }
+
     void lightGreyWindowGoesStraightToTheDialog()
     {
         ScriptedMessageBoxes boxes;

@@ -1,0 +1,143 @@
+#include "platform/commondialog.h"
+#include "platform/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vemiro;
+
+namespace
+{
+
+// The user's home for this run, set before the application starts.
+QString& home()
+{
+    static QString path;
+    return path;
+}
+
+QString documents()
+{
+    return QDir(home()).filePath(QStringLiteral("Documents"));
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void messageBoxIsWideEnoughForItsCaption_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("program name") << "Vemiro";
+        QTest::newRow("data check") << "Vemiro: controllo dati immessi nella finestra attiva";
+        QTest::newRow("exit question") << "Attenzione: i dati non archiviati andranno persi !";
+        QTest::newRow("delete dialog") << "Elimina: seleziona il file desiderato e clicca su Apri "
+                                          "per cancellarlo";
+    }
+    void messageBoxIsWideEnoughForItsCaption()
+    {
+        QFETCH(QString, title);
+        // A short prompt: the box would otherwise be as narrow as its text.
+        const auto box = makeMessageBox(QStringLiteral("Sì?"), style::YesNo, title);
+        box->show();
+        QCOMPARE(box->windowTitle(), title);
+        QVERIFY2(box->width() >= titleBarWidth(title),
+                 qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(titleBarWidth(title))));
+        // A longer caption needs a wider box.
+        QVERIFY(titleBarWidth(title + title) > titleBarWidth(title));
+    }
+
+    void messageBoxShowsMarkupLiterally()
+    {
+        const QString prompt = QStringLiteral("Il file \"<b>prova</b>.txt\" non è stato eliminato");
+        const auto box = makeMessageBox(prompt, style::Exclamation, QStringLiteral("Vemiro"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), prompt);
+    }
+
+    void messageBoxButtonsFollowTheStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::newRow("ok") << int(style::Information) << QStringList{"OK"} << "OK";
+        QTest::newRow("yes no") << int(style::YesNo | style::Question) << QStringList{"Sì", "No"}
+                                << "Sì";
+        QTest::newRow("no default") << int(style::YesNo | style::Question | style::SecondDefault)
+                                    << QStringList{"Sì", "No"} << "No";
+    }
+    void messageBoxButtonsFollowTheStyle()
+    {
+        QFETCH(int, style);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, defaultButton);
+        const auto box = makeMessageBox(QStringLiteral("?"), style, QStringLiteral("Vemiro"));
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        texts.sort();
+        buttons.sort();
+        QCOMPARE(texts, buttons);
+        QCOMPARE(box->defaultButton()->text(), defaultButton);
+    }
+
+    void fileDialogStartsInTheDocumentsFolderUntilAFileIsChosen_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("selected");
+        const QString chosen = QDir(home()).filePath(QStringLiteral("archivio"));
+        QTest::newRow("bare starting name") << "Vemiro-dati-" << documents() << "Vemiro-dati-";
+        QTest::newRow("no name") << "" << documents() << "";
+        QTest::newRow("chosen file")
+            << chosen + "/Vemiro-dati-Roma" << chosen << "Vemiro-dati-Roma";
+        QTest::newRow("folder gone")
+            << home() + "/sparita/Vemiro-dati-Roma" << documents() << "Vemiro-dati-Roma";
+    }
+    void fileDialogStartsInTheDocumentsFolderUntilAFileIsChosen()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, folder);
+        QFETCH(QString, selected);
+        QVERIFY(QDir(home()).mkpath(QStringLiteral("archivio")));
+        const FileDialogRequest request{QStringLiteral("Apri file"),
+                                        QStringLiteral("Tutti i file (*.*)|*.*"), 1, fileName};
+        QCOMPARE(startFolder(request), folder);
+        const auto dialog = makeFileDialog(request, false);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Apri file"));
+        QCOMPARE(QDir(dialog->directory()).absolutePath(), folder);
+        if (!selected.isEmpty())
+            QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), selected);
+    }
+
+    void fileDialogFallsBackToHomeWithoutADocumentsFolder()
+    {
+        QVERIFY(QDir(documents()).removeRecursively());
+        const FileDialogRequest request{QString(), QString(), 1, QStringLiteral("Vemiro-dati-")};
+        QCOMPARE(startFolder(request), QDir::homePath());
+        QVERIFY(QDir(home()).mkpath(QStringLiteral("Documents")));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // A home of our own, with a documents folder, so the dialogs' starting folder is known.
+    QTemporaryDir dir;
+    home() = dir.path();
+    qputenv("HOME", dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(dir.path()).filePath(QStringLiteral(".config")).toUtf8());
+    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
+    QApplication app(argc, argv);
+    TestDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_dialogs.moc"
