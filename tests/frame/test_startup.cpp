@@ -112,6 +112,19 @@ private slots:
         QCOMPARE(s->Shape1->geometry(), pixelRect(3720, 3000, 4050, 350));
     }
 
+    void splashHasABorderButNoCaptionNorWindowButtons()
+    {
+        auto* s = Forms::instance().show(QStringLiteral("frmSplash"));
+        const Qt::WindowFlags flags = s->windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+        for (const Qt::WindowType hint :
+             {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+              Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint})
+            QVERIFY(!flags.testFlag(hint));
+        QVERIFY(s->windowTitle().isEmpty());
+    }
+
     void splashIsCentredOnTheScreen()
     {
         setScreenTwipsOverride(QSizeF(19200, 12000));
