@@ -1,5 +1,6 @@
 #include "docxwriter.h"
 
+#include "tablecolumns.h"
 #include "xmltext.h"
 
 #include <QDir>
@@ -124,12 +125,14 @@ public:
             out.add(shadedHeaderStyleId);
         else
             out.add(plainTableStyleId);
-        out.add("\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLook w:val=\"04A0\" "
-                "w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
-                "w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>");
-        for (int c = 0; c < table.columns; ++c) {
+        // Columns fit their contents: automatic width and layout, the grid only a start.
+        out.add("\"/><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"autofit\"/>"
+                "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" "
+                "w:firstColumn=\"0\" w:lastColumn=\"0\" w:noHBand=\"1\" w:noVBand=\"1\"/>"
+                "</w:tblPr><w:tblGrid>");
+        for (const int width : contentColumnWidths(table, textWidth)) {
             out.add("<w:gridCol w:w=\"");
-            out.addNumber(textWidth / table.columns);
+            out.addNumber(width);
             out.add("\"/>");
         }
         out.add("</w:tblGrid>");

@@ -1,5 +1,6 @@
 #include "docxreader.h"
 #include "platform/docxwriter.h"
+#include "platform/tablecolumns.h"
 #include "platform/worddocument.h"
 
 #include <QDir>
@@ -148,6 +149,76 @@ private slots:
             kinds << block.kind;
         QCOMPARE(kinds, QList<Kind::Kind>({Kind::Paragraph, Kind::Table, Kind::Paragraph,
                                            Kind::Table, Kind::Paragraph, Kind::Paragraph}));
+    }
+
+    // Columns are sized to their contents, never shared out equally: a narrow number column
+    // stays narrow and a long name keeps its words whole.
+    void tableColumnsFitTheirContents_data()
+    {
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("linesWhole"); // every column as wide as its longest line
+        QTest::addColumn<bool>("wordsWhole"); // every column as wide as its longest word
+        QTest::newRow("narrow table")
+            << QStringList{"n.", "nome del locale", "mq"}
+            << QStringList{"1", "Soggiorno con angolo cottura", "25,5"} << true << true;
+        QTest::newRow("room table")
+            << QStringList{"n.",   "ambiente", "sup.",  "dest.", "piano", "ori.",
+                           "pro.", "lum.",     "funz.", "vol.",  "virt.", "parz."}
+            << QStringList{"12",      "Soggiorno con angolo cottura e ripostiglio sottoscala",
+                           "1144,56", "0,50-0,35",
+                           "0,95",    "1,00-0,97",
+                           "0,85",    "1,000",
+                           "0,90",    "1,00",
+                           "1234,56", "144,567"}
+            << false << true;
+        QTest::newRow("words wider than the page")
+            << QStringList{"n.", "precipitevolissimevolmente", "sovramoltiplicazione"} +
+                   QStringList(6, "incomprensibilmente")
+            << QStringList(9, "1") << false << false;
+    }
+    void tableColumnsFitTheirContents()
+    {
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, values);
+        QFETCH(bool, linesWhole);
+        QFETCH(bool, wordsWhole);
+        const double size = 8;
+        WordDocument document;
+        WordTable& table = document.addTable(2, int(headings.size()), size);
+        table.shadedHeader = true;
+        for (int c = 1; c <= table.columns; ++c) {
+            table.cell(1, c) = headings[c - 1];
+            table.cell(2, c) = values[c - 1];
+        }
+        const DocxDocument back = roundTrip(document);
+        const auto& read = back.tables[0];
+        QCOMPARE(read.layout, QStringLiteral("autofit"));
+        QCOMPARE(read.widthType, QStringLiteral("auto"));
+        QCOMPARE(read.gridColumns.size(), headings.size());
+        constexpr int textWidth = 11906 - 2 * 1134;
+        int total = 0;
+        for (int c = 0; c < headings.size(); ++c) {
+            const int width = read.gridColumns[c];
+            total += width;
+            // The heading row is bold.
+            for (const bool heading : {true, false}) {
+                const QString& text = heading ? headings[c] : values[c];
+                if (wordsWhole) {
+                    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                        QVERIFY2(width >= estimatedCellWidth(int(word.size()), size, heading),
+                                 qPrintable(word));
+                }
+                if (linesWhole)
+                    QVERIFY2(width >= estimatedCellWidth(int(text.size()), size, heading),
+                             qPrintable(text));
+            }
+        }
+        QVERIFY(total <= textWidth);
+        // The number column is the narrowest: nothing is shared out equally.
+        QCOMPARE(*std::min_element(read.gridColumns.begin(), read.gridColumns.end()),
+                 read.gridColumns[0]);
+        QVERIFY(read.gridColumns[0] < read.gridColumns[1]);
     }
 
     void justifyAllThenAlignColumns()

@@ -139,6 +139,13 @@ private slots:
         QCOMPARE(rooms2.rows(), 2 + 3);
         QCOMPARE(rooms2.row(5), QStringList({"Totali", "", "4,30", "", "", "", "", "", "", "",
                                              "4,30", "333,333"}));
+        // Every table fits its columns to their contents: the room names' column is wider than
+        // the row numbers'.
+        for (const DocxTable& table : doc->tables) {
+            QCOMPARE(table.layout, QStringLiteral("autofit"));
+            QCOMPARE(table.widthType, QStringLiteral("auto"));
+        }
+        QVERIFY(rooms2.gridColumns[1] > rooms2.gridColumns[0]);
     }
 
     // The piece's texts, tables and sizes: 20, 12, 10, 8.

@@ -186,6 +186,16 @@ private:
                     else if (xml.name() == u"tblLook")
                         firstRowOn = attribute(xml, "w:firstRow") == u"1" ||
                                      (attribute(xml, "w:val").toInt(nullptr, 16) & 0x20);
+                    else if (xml.name() == u"tblLayout")
+                        result.layout = attribute(xml, "w:type");
+                    else if (xml.name() == u"tblW")
+                        result.widthType = attribute(xml, "w:type");
+                    xml.skipCurrentElement();
+                }
+            } else if (xml.name() == u"tblGrid") {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == u"gridCol")
+                        result.gridColumns << attribute(xml, "w:w").toInt();
                     xml.skipCurrentElement();
                 }
             } else if (xml.name() == u"tr") {

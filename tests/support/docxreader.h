@@ -42,6 +42,9 @@ struct DocxTable {
     QList<QList<DocxCell>> cells; // by row, then column
     QString style;                // style id
     bool shadedHeader = false;    // the style shades and bolds the heading row, and it is on
+    QString layout = QStringLiteral("autofit"); // "autofit" (columns fit contents) or "fixed"
+    QString widthType;                          // of the table's width: "auto", "pct", "dxa"
+    QList<int> gridColumns;                     // the grid's column widths, twentieths of a point
 
     int rows() const { return int(cells.size()); }
     int columns() const { return cells.isEmpty() ? 0 : int(cells.first().size()); }
