@@ -342,8 +342,18 @@ void dati::Form_Load()
     setRowToolTips();
     inizializza();
     aggiornapasso();
-    rigalocale = 1;
+    // The register outlives its window: loaded again after its close box, or first loaded after
+    // another window filled the register, the window shows what the register holds, so that
+    // typing into a row edits the unit shown there.
+    mostraregistro();
+}
+
+void dati::mostraregistro()
+{
     rigacondomino = 1;
+    VScroll1_Change();
+    rigalocale = 1;
+    VScroll2_Change();
 }
 
 void dati::VScroll1_Change()

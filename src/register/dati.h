@@ -170,6 +170,8 @@ private:
     void store(const CellColumn& column, int row, const QString& text);
     bool floorOrderHolds(int row);
 
+    // Both grids, the name and the count show the register from unit 1 and room 1.
+    void mostraregistro();
     void ripristinacolori();
     void salvadati();
     void stamp_Click(int Index);

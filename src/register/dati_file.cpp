@@ -28,10 +28,7 @@ void dati::apri_Click()
     nomefile = path;
     cancella_Click();
     replaceRegister(std::move(std::get<registrocondominio>(read)));
-    rigacondomino = 1;
-    VScroll1_Change();
-    rigalocale = 1;
-    VScroll2_Change();
+    mostraregistro();
 }
 
 void dati::salva_Click()

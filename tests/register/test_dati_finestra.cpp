@@ -6,6 +6,7 @@
 #include "frame/modvemiro.h"
 #include "platform/messagebox.h"
 #include "register/coefficientwindow.h"
+#include "register/millesimi.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -158,6 +159,49 @@ private slots:
         QCOMPARE(f.w->Label14->text(), QStringLiteral("mc"));
         QCOMPARE(registro().criterioriscaldamento, Value(1));
         QVERIFY(!f.w->Option1[2]->isChecked());
+    }
+
+    // The register stays in memory when its window is closed: loaded again, the window shows it
+    // as an open does, and typing goes to the unit shown in the row.
+    void reloadedWindowShowsTheRegister()
+    {
+        DatiWindow f;
+        f.show(smallRegister());
+        f.w->Option1[1]->click();
+        const Value millesimi1 = registro().millesimi[1];
+        f.w->close();
+        QVERIFY(!Forms::instance().isLoaded("dati"));
+        QCOMPARE(registro().numerocondomini, 3);
+
+        f.w = static_cast<dati*>(Forms::instance().show("dati"));
+        QVERIFY(QTest::qWaitForWindowExposed(f.w));
+        dati* w = f.w;
+        QCOMPARE(w->nome->text(), QStringLiteral("Condominio Aurora"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("3"));
+        QCOMPARE(w->nomcond[1]->text(), QStringLiteral("Rossi Mario"));
+        QCOMPARE(w->indir[3]->text(), QStringLiteral("via Po 1, int. 3"));
+        QCOMPARE(w->pian[3]->text(), QStringLiteral("2"));
+        QCOMPARE(w->nomcond[4]->text(), QString());
+        QCOMPARE(w->nom[2]->text(), QStringLiteral("Soggiorno"));
+        QCOMPARE(w->sup[2]->text(), QStringLiteral("24"));
+        QCOMPARE(w->dest[2]->text(), QStringLiteral("1,1"));
+        QCOMPARE(w->nom[4]->text(), QString());
+        QCOMPARE(w->Frame1->title(), roomFrameCaption(registro(), 1));
+        QVERIFY(!w->Frame1->title().isEmpty());
+        QCOMPARE(registro().millesimi[1], millesimi1);
+        // As after an open: the basis is kept, the option buttons wait for a choice.
+        QCOMPARE(registro().criterioriscaldamento, Value(1));
+        QVERIFY(!w->Option1[1]->isChecked());
+        QVERIFY(!w->Option1[2]->isChecked());
+        QCOMPARE(w->Label13->text(), QStringLiteral("riscald."));
+
+        // Typing into the first free row adds a unit; the others stay as they were.
+        DatiWindow::type(w->nomcond[4], QStringLiteral("Neri Carla"));
+        QCOMPARE(registro().numerocondomini, 4);
+        QCOMPARE(w->Label1->text(), QStringLiteral("4"));
+        QCOMPARE(registro().nomecondomino[1], Value(QStringLiteral("Rossi Mario")));
+        QCOMPARE(registro().nomecondomino[4], Value(QStringLiteral("Neri Carla")));
+        QCOMPARE(registro().nomelocale(1, 1), Value(QStringLiteral("Cucina")));
     }
 
     void hoverColours()
