@@ -85,7 +85,7 @@ frmSplash::frmSplash(QWidget* parent) : Form(QStringLiteral("frmSplash"), parent
     setFixedDialog(this, 8790, 5415);
     // A fixed border and nothing else: no caption, no window buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
-    setFrameTwips(90, 90);
+    setFrameTwips(windowborders::fixedBorderOnly);
     const QSizeF screen = screenTwips();
     setLeft((screen.width() - Width()) / 2);
     setTop((screen.height() - Height()) / 2);

@@ -26,6 +26,8 @@ inline constexpr double menuBarHeight = 285;
 inline constexpr FrameTwips sizable{120, captionHeight + 120};
 // A fixed dialog: a 3-pixel border on each side (6 pixels: 90 twips) and the caption.
 inline constexpr FrameTwips fixedDialog{90, captionHeight + 90};
+// A fixed dialog border without a caption (the start-up window).
+inline constexpr FrameTwips fixedBorderOnly{90, 90};
 // A sizable window with a menu bar under its caption (the nine main windows).
 inline constexpr FrameTwips sizableWithMenu{sizable.width, sizable.height + menuBarHeight};
 } // namespace windowborders
