@@ -7,6 +7,7 @@
 #include "frame/informa.h"
 #include "frame/scelta.h"
 #include "frame/supportoclienti.h"
+#include "meeting/meetingwindows.h"
 #include "platform/forms.h"
 #include "register/registerwindows.h"
 
@@ -36,6 +37,7 @@ void defineSubsystemWindows()
 {
     defineRegisterWindows();
     defineConduttoreWindow();
+    defineMeetingWindows();
 }
 
 } // namespace

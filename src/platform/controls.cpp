@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace vemiro
 {
@@ -84,6 +86,22 @@ void ScrollBar::setRange(int min, int max, int smallChange, int largeChange)
     setMaximum(max);
     setSingleStep(smallChange);
     setPageStep(largeChange);
+}
+
+QRect WrappingButton::captionRect() const
+{
+    return rect().adjusted(3, 2, -3, -2);
+}
+
+void WrappingButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(captionRect(), captionFlags, text());
 }
 
 } // namespace vemiro

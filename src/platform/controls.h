@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
@@ -60,6 +61,21 @@ class ScrollBar : public QScrollBar
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
     void setRange(int min, int max, int smallChange, int largeChange);
+};
+
+// A command button whose caption wraps over several lines, centred, as a graphical button of
+// the program's platform shows a long caption; text() is the whole caption.
+class WrappingButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    // Where the caption is drawn inside the button.
+    QRect captionRect() const;
+    static constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace vemiro

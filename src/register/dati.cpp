@@ -440,10 +440,9 @@ void dati::nome_Change()
 {
     registrocondominio& reg = registro();
     reg.nomecondominio = Value(nome->text());
-    // The convocation window follows the name only once it exists; reaching it must not
-    // create it.
+    // The convocation window follows the name, created unseen the first time.
     if (auto* convocazione =
-            Forms::instance().ifLoaded<NomeCondominioView>(QStringLiteral("convocazione")))
+            Forms::instance().load<NomeCondominioView>(QStringLiteral("convocazione")))
         convocazione->mostranomecondominio(reg.nomecondominio.toText());
     aggiornapasso();
 }

@@ -232,7 +232,7 @@ private slots:
         Forms::instance().unload(QStringLiteral("coeffdestinazione"));
     }
 
-    void nameFollowsIntoTheConvocationWindowOnlyOnceLoaded()
+    void nameFollowsIntoTheConvocationWindowCreatedUnseen()
     {
         struct Convocazione : Form, NomeCondominioView {
             Convocazione() : Form(QStringLiteral("convocazione")) {}
@@ -241,11 +241,15 @@ private slots:
         };
         Forms::instance().define(QStringLiteral("convocazione"), [] { return new Convocazione; });
         DatiWindow f;
+        QVERIFY(!Forms::instance().isLoaded(QStringLiteral("convocazione")));
         DatiWindow::type(f.w->nome, QStringLiteral("Aurora"));
         QCOMPARE(registro().nomecondominio, Value(QStringLiteral("Aurora")));
-        QVERIFY(!Forms::instance().isLoaded(QStringLiteral("convocazione")));
+        auto* convocazione =
+            Forms::instance().ifLoaded<Convocazione>(QStringLiteral("convocazione"));
+        QVERIFY(convocazione);
+        QVERIFY(!convocazione->isVisible());
+        QCOMPARE(convocazione->shown, QStringLiteral("Aurora"));
 
-        auto* convocazione = Forms::instance().load<Convocazione>(QStringLiteral("convocazione"));
         DatiWindow::type(f.w->nome, QStringLiteral(" 2"));
         QCOMPARE(convocazione->shown, QStringLiteral("Aurora 2"));
         Forms::instance().unload(QStringLiteral("convocazione"));

@@ -1,0 +1,111 @@
+#include "assemblea.h"
+#include "maggioranze.h"
+
+#include "frame/documentoword.h"
+#include "frame/registrocondominio.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/numbers.h"
+
+#include <QLabel>
+
+namespace vemiro
+{
+
+namespace
+{
+
+const QColor lightYellow(0xFF, 0xFF, 0xC0);
+const QString CR(QChar(13));
+
+} // namespace
+
+assemblea::assemblea(QWidget* parent) : finestraprincipale(5, parent)
+{
+    QWidget* c = client();
+    Label7 =
+        add(new QLabel(QStringLiteral("Maggioranze necessarie per le assemblee di condominio"), c),
+            1200, 720, 7095, 375);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setToolTip(QStringLiteral("ulteriori informazioni possono essere visualizzate nella "
+                                      "Guida in linea (Codice Civile e Disposizioni di "
+                                      "Attuazione)"));
+    QFont title(QStringLiteral("MS Sans Serif"));
+    title.setPointSizeF(12);
+    title.setBold(true);
+    Label7->setFont(title);
+
+    const std::vector<Situazione>& all = situazioni();
+    const int lefts[3] = {60, 3180, 6300};
+    const int tops[5] = {1320, 2160, 3000, 3840, 4680};
+    for (int k = 1; k <= 15 && k <= int(all.size()); ++k) {
+        auto* button = new WrappingButton(all[k - 1].caption, c);
+        button->setObjectName(QStringLiteral("cmd(%1)").arg(k));
+        setBackground(button, lightYellow);
+        cmd[k] = add(button, lefts[(k - 1) % 3], tops[(k - 1) / 3], 3135, 855);
+        connect(button, &QPushButton::clicked, this, [this, k] { cmd_Click(k); });
+    }
+    setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
+    setHandler(QStringLiteral("convoca_Click"), [this] { convoca_Click(); });
+}
+
+assemblea::~assemblea() = default;
+
+void assemblea::Form_Load()
+{
+    finestraprincipale::Form_Load();
+    const std::vector<Situazione>& all = situazioni();
+    for (int k = 1; k <= 15 && k <= int(all.size()); ++k)
+        maggioranza[k] = all[k - 1].maggioranza;
+    passoiniziale();
+}
+
+void assemblea::passoiniziale()
+{
+    passo->setText(QStringLiteral(
+        "cliccare su un tasto per visualizzare la maggioranza richiesta dalla legge"));
+}
+
+void assemblea::cmd_Click(int Index)
+{
+    passo->setText(QStringLiteral("viene visualizzata la maggioranza richiesta per la validità "
+                                  "delle deliberazioni di condominio riferite alla problematica "
+                                  "n.") +
+                   numberText(Index));
+    msgbox(maggioranza[Index], style::OkOnly + style::Information,
+           QString::fromUtf8(titolonormativa));
+    passoiniziale();
+}
+
+// The success text only once the document was written and opened; after a failure, already
+// shown to the user, the line keeps what it said before.
+void assemblea::stampa_Click()
+{
+    const QString previous = passo->text();
+    passo->setText(QStringLiteral("sto caricando WORD"));
+    const registrocondominio& reg = registro();
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    documentoword::aggiungiparagrafo();
+    const auto pezzo = [](std::optional<double> size, const QString& text) {
+        documentoword::continuaparagrafo(size, text);
+    };
+    pezzo(20, QStringLiteral("Condominio: ") + reg.nomecondominio.toText() + CR + CR);
+    pezzo(12, QStringLiteral("numero condomini: ") + numberText(reg.unitsInUse()) + CR + CR);
+    pezzo({}, QStringLiteral("MAGGIORANZE ASSEMBLEARI") + CR + CR);
+    for (int k = 1; k <= 15; ++k) {
+        const QString caption = cmd[k] ? cmd[k]->text() : QString();
+        pezzo(k == 1 ? std::optional<double>(10) : std::nullopt, caption + CR);
+        pezzo({}, maggioranza[k] + CR + CR);
+    }
+    const bool shown = documentoword::mostradocumento(
+        QStringLiteral("Maggioranze assembleari - %1").arg(reg.nomecondominio.toText()));
+    passo->setText(shown ? QStringLiteral("ho visualizzato i dati su WORD") : previous);
+}
+
+void assemblea::convoca_Click()
+{
+    Forms::instance().show(QStringLiteral("convocazione"));
+}
+
+} // namespace vemiro

@@ -1,0 +1,470 @@
+// The convocation window: set-up, the agenda paging, the guidance line, the length warning, the
+// subject list, the condominium's name and the file commands.
+#include "convocazionefixture.h"
+
+#include "meeting/fileavviso.h"
+#include "platform/messagebox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace vemiro;
+using namespace vemiro::testing;
+
+namespace
+{
+
+const QString defaultTest = QStringLiteral("La S/V è invitata a partecipare all'assemblea dei "
+                                           "condomini convocata secondo il seguente calendario");
+const QString defaultDiscut =
+    QStringLiteral("per discutere i seguenti punti all'ordine del giorno:");
+const QString lastStep = QStringLiteral(
+    "correggere, archiviare i dati o procedere con la stampa degli avvisi ai condomini");
+
+QStringList shownItems(const convocazione* w)
+{
+    QStringList texts;
+    for (int k = 1; k <= 5; ++k)
+        texts << w->nu[k]->text() + QStringLiteral(":") + w->giorn[k]->text();
+    return texts;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestConvocazione : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The program's design font and the free font that stands in for it on screen.
+    void initTestCase()
+    {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPointSizeF(8.25);
+        QApplication::setFont(font);
+    }
+
+    void setUp()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("Vemiro: avviso di convocazione dell'assemblea dei condomini"));
+        QCOMPARE(w->passo->text(), QStringLiteral("prelevare i dati del condominio dall'archivio"));
+        QCOMPARE(w->lunghezzamassima, 85);
+        QCOMPARE(w->primopunto, 1);
+        QCOMPARE(w->test->text(), defaultTest);
+        QCOMPARE(defaultTest.size(), 100);
+        QCOMPARE(w->discut->text(), defaultDiscut);
+        QCOMPARE(w->oggett->currentText(), QString());
+        QCOMPARE(w->oggett->count(), 2);
+        QCOMPARE(w->oggett->itemText(0),
+                 QStringLiteral("convocazione asemblea di condominio in seduta ordinaria"));
+        QCOMPARE(w->oggett->itemText(1),
+                 QStringLiteral("convocazione assemblea di condominio in seduta straordinaria"));
+        // The notice's date starts as today, as the help message says.
+        QVERIFY2(QRegularExpression(QStringLiteral("^(lune|mar|mercole|giove|vener)dì|sabato|"
+                                                   "domenica, \\d\\d [a-z]{3} \\d{4}$"))
+                     .match(w->dat0->text())
+                     .hasMatch(),
+                 qPrintable(w->dat0->text()));
+        QVERIFY(w->ncopie[1]->isChecked());
+        QVERIFY(!w->ncopie[2]->isChecked());
+        QCOMPARE(w->ncopie[2]->text(), QStringLiteral("copia per condomino + ricevuta"));
+        QCOMPARE(w->Frame1->title(), QStringLiteral("numero di copie"));
+        QCOMPARE(w->VScroll1->minimum(), 1);
+        QCOMPARE(w->VScroll1->maximum(), 16);
+        QCOMPARE(w->VScroll1->pageStep(), 5);
+        QCOMPARE(shownItems(w), (QStringList{"1:", "2:", "3:", "4:", "5:"}));
+        for (int i = 1; i <= Avviso::punti; ++i)
+            QVERIFY(w->ordinedelgiorno[i].isUnset());
+        QCOMPARE(w->nomefile, QString());
+        QCOMPARE(w->CommonDialog1.FileName, QStringLiteral("Vemiro-avvisi-"));
+        QCOMPARE(w->ownButton->objectName(), QStringLiteral("cmdstampa"));
+    }
+
+    // Labels show what they are given, never markup, and every fixed caption fits its label.
+    void labelsArePlainAndFit()
+    {
+        ConvocazioneWindow f;
+        for (QLabel* label :
+             {f.w->lb1, f.w->nome, f.w->Label2, f.w->Label9, f.w->Label4, f.w->Label6, f.w->Label10,
+              f.w->Label7, f.w->Label11, f.w->Label12, f.w->Label13, f.w->Label1, f.w->Label8}) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+        for (QRadioButton* option : {f.w->ncopie[1], f.w->ncopie[2]})
+            QVERIFY2(option->sizeHint().width() <= option->width(), qPrintable(option->text()));
+        f.w->mostranomecondominio(QStringLiteral("<b>Aurora</b>"));
+        QCOMPARE(f.w->nome->text(), QStringLiteral("<b>Aurora</b>"));
+    }
+
+    void pagingKeepsTheAgenda()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        ConvocazioneWindow::type(w->giorn[1], QStringLiteral("Bilancio"));
+        QCOMPARE(w->ordinedelgiorno[1], Value(QStringLiteral("Bilancio")));
+        w->VScroll1->setValue(13);
+        QCOMPARE(w->primopunto, 13);
+        ConvocazioneWindow::type(w->giorn[5], QStringLiteral("Varie"));
+        QCOMPARE(w->ordinedelgiorno[17], Value(QStringLiteral("Varie")));
+
+        w->VScroll1->setValue(16);
+        QCOMPARE(shownItems(w), (QStringList{"16:", "17:Varie", "18:", "19:", "20:"}));
+        w->VScroll1->setValue(1);
+        QCOMPARE(shownItems(w), (QStringList{"1:Bilancio", "2:", "3:", "4:", "5:"}));
+        // A never-set item becomes an empty text only where its box's text changed.
+        QCOMPARE(w->ordinedelgiorno[20], Value(QString()));
+        QCOMPARE(w->ordinedelgiorno[2], Value(QString()));
+        QVERIFY(w->ordinedelgiorno[16].isUnset());
+        QVERIFY(w->ordinedelgiorno[3].isUnset());
+
+        // The arrows move by one item, the track by five.
+        w->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(w->primopunto, 2);
+        w->VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(w->primopunto, 7);
+    }
+
+    void guidanceLine_data()
+    {
+        QTest::addColumn<int>("emptied"); // field in file order, -1 the agenda's first item
+        QTest::addColumn<QString>("expected");
+        const struct {
+            int field;
+            const char* text;
+        } steps[] = {
+            {0, "scegliere o digitare l'oggetto dell'avviso, oppure prelevare i dati "
+                "dall'archivio"},
+            {1, "digitare il numero d'ordine dell'assemblea"},
+            {2, "digitare il testo dell'avviso"},
+            {3, "digitare il giorno della prima convocazione"},
+            {4, "digitare l'ora della prima convocazione"},
+            {5, "digitare il luogo della prima convocazione"},
+            {6, "digitare il giorno della seconda convocazione (il giorno dopo la prima o "
+                "massimo dopo 10 giorni)"},
+            {7, "digitare l'ora della seconda convocazione"},
+            {8, "digitare il luogo della seconda convocazione"},
+            {9, "digitare il motivo della convocazione"},
+            {-1, "digitare almeno un punto all'ordine del giorno"},
+            {10, "digitare la data dell'avviso (la comunicazione deve avvenire almeno 5 giorni "
+                 "prima della convocazione)"},
+            {11, "digitare eventuali note (firmare per ricevuta, raccomandata a mano, ecc.)"},
+        };
+        for (const auto& step : steps)
+            QTest::addRow("field %d", step.field) << step.field << QString::fromUtf8(step.text);
+    }
+    void guidanceLine()
+    {
+        QFETCH(int, emptied);
+        QFETCH(QString, expected);
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        f.fillAll();
+        QCOMPARE(w->passo->text(), lastStep);
+        // Every earlier step holds, so the first empty field names the step; a blank text is
+        // not empty.
+        if (emptied == -1) {
+            w->giorn[1]->setText(QString());
+        } else if (emptied == 0) {
+            w->oggett->setEditText(QString());
+            w->notes->setText(QStringLiteral(" "));
+        } else {
+            QLineEdit* boxes[] = {nullptr, w->numer, w->test,  w->dat1,   w->or1,  w->luog1,
+                                  w->dat2, w->or2,   w->luog2, w->discut, w->dat0, w->notes};
+            boxes[emptied]->setText(QString());
+        }
+        QCOMPARE(w->passo->text(), expected);
+    }
+
+    void agendaStepLooksAtItemOneOnly()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        f.fillAll();
+        w->giorn[1]->setText(QString());
+        w->VScroll1->setValue(6);
+        ConvocazioneWindow::type(w->giorn[1], QStringLiteral("punto sei"));
+        QCOMPARE(w->passo->text(),
+                 QStringLiteral("digitare almeno un punto all'ordine del giorno"));
+        w->ordinedelgiorno[1] = Value(QStringLiteral(" "));
+        w->notes->setText(QStringLiteral("firmare"));
+        QCOMPARE(w->passo->text(), lastStep);
+    }
+
+    void lengthWarningOnTheOrderNumberOnly()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        const QString warning =
+            QStringLiteral("Per una stampa corretta non digitare dati lunghi più di  85 spazi.");
+        ConvocazioneWindow::type(w->numer, QString(85, u'9'));
+        QCOMPARE(f.boxes.shown.size(), 0);
+        ConvocazioneWindow::type(w->numer, QStringLiteral("9"));
+        QCOMPARE(f.prompts(), QStringList{warning});
+        QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
+        QCOMPARE(w->numer->text().size(), 86);
+        ConvocazioneWindow::type(w->numer, QStringLiteral("9"));
+        QCOMPARE(f.boxes.shown.size(), 2);
+        QTest::keyClick(w->numer, Qt::Key_Backspace);
+        QCOMPARE(f.boxes.shown.size(), 3);
+        QTest::keyClick(w->numer, Qt::Key_Backspace);
+        QCOMPARE(f.boxes.shown.size(), 3);
+        // Other fields never warn, the 100-character opening sentence included.
+        ConvocazioneWindow::type(w->luog1, QString(120, u'x'));
+        ConvocazioneWindow::type(w->test, QStringLiteral("."));
+        QCOMPARE(f.boxes.shown.size(), 3);
+    }
+
+    void choosingASubjectWithoutRegisterLoadsOne()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        RegisterStandIn* dati = f.registerWindow();
+        // Typing is no choice.
+        ConvocazioneWindow::type(w->oggett->lineEdit(), QStringLiteral("assemblea"));
+        QCOMPARE(f.boxes.shown.size(), 0);
+        QCOMPARE(dati->opened, 0);
+
+        dati->next = ownersRegister(QStringLiteral("Aurora"), 2);
+        w->oggett->setFocus();
+        QTest::keyClick(w->oggett, Qt::Key_Down);
+        QCOMPARE(f.prompts(), QStringList{"Richiamare dall'archivio i dati del condominio."});
+        QCOMPARE(f.boxes.shown[0].style, style::Critical);
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
+        QCOMPARE(dati->opened, 1);
+        QVERIFY(!dati->isVisible());
+        QCOMPARE(w->nome->text(), QStringLiteral("Aurora"));
+        QCOMPARE(w->oggett->currentText(), w->oggett->itemText(0));
+        QCOMPARE(w->passo->text(), QStringLiteral("digitare il numero d'ordine dell'assemblea"));
+
+        // With a register the choice only renews the guidance line.
+        QTest::keyClick(w->oggett, Qt::Key_Down);
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(dati->opened, 1);
+        QCOMPARE(w->oggett->currentText(), w->oggett->itemText(1));
+    }
+
+    void nameFromTheRegisterRenewsTheGuidance()
+    {
+        ConvocazioneWindow f;
+        NomeCondominioView* view = f.w;
+        view->mostranomecondominio(QStringLiteral("Aurora"));
+        QCOMPARE(f.w->nome->text(), QStringLiteral("Aurora"));
+        QCOMPARE(f.w->passo->text(),
+                 QStringLiteral("scegliere o digitare l'oggetto dell'avviso, oppure prelevare i "
+                                "dati dall'archivio"));
+    }
+
+    void firstOpenLoadsTheRegisterThenTheNotice()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        RegisterStandIn* dati = f.registerWindow();
+        dati->next = ownersRegister(QStringLiteral("Aurora"), 1);
+        w->Toolbar1_ButtonClick(1);
+        QCOMPARE(dati->opened, 1);
+        QVERIFY(f.dialogs.asked.isEmpty());
+        QCOMPARE(w->nome->text(), QStringLiteral("Aurora"));
+
+        w->Toolbar1_ButtonClick(1); // cancelled
+        QCOMPARE(dati->opened, 1);
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        const FileDialogRequest& request = f.dialogs.asked[0].request;
+        QCOMPARE(f.dialogs.asked[0].kind, QStringLiteral("open"));
+        QCOMPARE(request.title, QStringLiteral("Apri file"));
+        QCOMPARE(request.filter,
+                 QStringLiteral("Tutti i file (*.*) | *.*|File Vemiro-avvisi- | Vemiro-avvisi-*"));
+        QCOMPARE(request.filterIndex, 2);
+        QCOMPARE(request.fileName, QString());
+        QCOMPARE(w->test->text(), defaultTest);
+    }
+
+    void saveThenOpenRoundTrip()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        w->mostranomecondominio(QStringLiteral("Aurora"));
+        f.fillAll();
+        w->luog1->setText(QStringLiteral("via Po, 3, Torino"));
+        w->giorn[2]->setText(QStringLiteral("Preventivo €"));
+        const QString first = f.path(QStringLiteral("Vemiro-avvisi-uno"));
+        f.dialogs.files << first;
+        w->Toolbar1_ButtonClick(2);
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        QCOMPARE(f.dialogs.asked[0].kind, QStringLiteral("save"));
+        QCOMPARE(f.dialogs.asked[0].request.title, QStringLiteral("Salva file"));
+        QCOMPARE(f.dialogs.asked[0].request.filter,
+                 QStringLiteral("File Vemiro-avvisi- | Vemiro-avvisi-*"));
+        QCOMPARE(f.dialogs.asked[0].request.filterIndex, 1);
+        QCOMPARE(f.dialogs.asked[0].request.fileName, QStringLiteral("Vemiro-avvisi-"));
+        QCOMPARE(w->nomefile, first);
+        const Avviso saved = w->avviso();
+        QCOMPARE(std::get<Avviso>(leggifileavviso(first)), saved);
+
+        // Saving again writes over the same file with no dialog.
+        w->notes->setText(QStringLiteral("firmare per ricevuta"));
+        w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        QCOMPARE(std::get<Avviso>(leggifileavviso(first)).campo[11],
+                 QStringLiteral("firmare per ricevuta"));
+
+        // Save under a new name always asks.
+        const QString second = f.path(QStringLiteral("Vemiro-avvisi-due"));
+        f.dialogs.files << second;
+        w->menuItem(QStringLiteral("salvano"))->trigger();
+        QCOMPARE(f.dialogs.asked.size(), 2);
+        QCOMPARE(f.dialogs.asked[1].request.title, QStringLiteral("Salva file con nome"));
+        QCOMPARE(w->nomefile, second);
+
+        // Reading back after a clear and a scroll shows the notice with items 1 to 5.
+        w->cancella_Click();
+        w->VScroll1->setValue(9);
+        f.dialogs.files << first;
+        w->apri_Click();
+        QCOMPARE(w->nomefile, first);
+        QCOMPARE(w->luog1->text(), QStringLiteral("via Po, 3, Torino"));
+        QCOMPARE(w->notes->text(), QStringLiteral("firmare per ricevuta"));
+        QCOMPARE(w->oggett->currentText(), QStringLiteral("assemblea ordinaria"));
+        QCOMPARE(numeroordine, QStringLiteral("numer typed"));
+        QCOMPARE(w->primopunto, 1);
+        QCOMPARE(w->VScroll1->value(), 1);
+        QCOMPARE(shownItems(w), (QStringList{"1:Bilancio", "2:Preventivo €", "3:", "4:", "5:"}));
+        QCOMPARE(w->passo->text(), lastStep);
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    void openingALongOrderNumberWarnsAndCompletes()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        w->mostranomecondominio(QStringLiteral("Aurora"));
+        Avviso a;
+        a.campo[1] = QString(90, u'7');
+        a.campo[11] = QStringLiteral("nota");
+        const QString file = f.path(QStringLiteral("Vemiro-avvisi-lungo"));
+        QVERIFY(!salvafileavviso(file, a));
+        f.dialogs.files << file;
+        w->apri_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.boxes.lastPrompt().startsWith(QStringLiteral("Per una stampa corretta")));
+        QCOMPARE(w->notes->text(), QStringLiteral("nota"));
+        QCOMPARE(w->nomefile, file);
+    }
+
+    // A file that is not a notice changes nothing, and the next save still goes to the notice
+    // read before, never over the file refused.
+    void refusedFileChangesNothing()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        w->mostranomecondominio(QStringLiteral("Aurora"));
+        f.fillAll();
+        const QString notice = f.path(QStringLiteral("Vemiro-avvisi-buono"));
+        f.dialogs.files << notice;
+        w->salva_Click();
+        const Avviso before = w->avviso();
+
+        const QString registerFile = f.path(QStringLiteral("Vemiro-dati-Aurora"));
+        const QByteArray registerBytes = "\"Aurora\",1,\r\n\"Rossi\",\"via Po\",\"1\",0,\r\n";
+        {
+            QFile file(registerFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(registerBytes);
+        }
+        f.dialogs.files << registerFile;
+        w->apri_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].style, style::Critical);
+        QVERIFY2(f.boxes.lastPrompt().contains(QStringLiteral("non è un avviso di convocazione")),
+                 qPrintable(f.boxes.lastPrompt()));
+        QVERIFY(f.boxes.lastPrompt().contains(registerFile));
+        QCOMPARE(w->avviso(), before);
+        QCOMPARE(w->nomefile, notice);
+
+        w->notes->setText(QStringLiteral("dopo"));
+        w->salva_Click();
+        QCOMPARE(contentOf(registerFile), registerBytes);
+        QCOMPARE(std::get<Avviso>(leggifileavviso(notice)).campo[11], QStringLiteral("dopo"));
+    }
+
+    void failedSaveSaysSoAndKeepsNoName()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        f.dialogs.files << f.path(QStringLiteral("manca/Vemiro-avvisi-x"));
+        w->salva_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].style, style::Critical);
+        QVERIFY(f.boxes.lastPrompt().startsWith(QStringLiteral("Impossibile salvare il file")));
+        QCOMPARE(w->nomefile, QString());
+        // The next save asks again.
+        w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 2);
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        ConvocazioneWindow f;
+        f.w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        QCOMPARE(f.w->nomefile, QString());
+        QVERIFY(QDir(f.folder.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void clearEmptiesTheNotice()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        f.fillAll();
+        w->ncopie[2]->setChecked(true);
+        w->VScroll1->setValue(4);
+        w->nomefile = f.path(QStringLiteral("Vemiro-avvisi-vecchio"));
+        w->Toolbar1_ButtonClick(19);
+        for (int k = 0; k < Avviso::campi; ++k)
+            QCOMPARE(w->campo(k), QString());
+        QCOMPARE(w->oggett->count(), 2);
+        QVERIFY(w->ncopie[2]->isChecked());
+        QCOMPARE(w->primopunto, 4);
+        QCOMPARE(shownItems(w), (QStringList{"4:", "5:", "6:", "7:", "8:"}));
+        for (int i = 1; i <= Avviso::punti; ++i)
+            QCOMPARE(w->ordinedelgiorno[i], Value(QString()));
+        QCOMPARE(w->passo->text(),
+                 QStringLiteral("scegliere o digitare l'oggetto dell'avviso, oppure prelevare i "
+                                "dati dall'archivio"));
+
+        // A save writes over the same file: empty quotes everywhere.
+        w->salva_Click();
+        QVERIFY(f.dialogs.asked.isEmpty());
+        QByteArray expected = QByteArray("\"\",").repeated(11) + "\"\"\r\n";
+        expected += QByteArray("\"\"\r\n").repeated(20);
+        QCOMPARE(contentOf(w->nomefile), expected);
+    }
+
+    void checkShowsNothing()
+    {
+        ConvocazioneWindow f;
+        f.w->Toolbar1_ButtonClick(18);
+        f.w->menuItem(QStringLiteral("controllodat"))->trigger();
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.w->controllodasalva, 0);
+    }
+};
+
+QTEST_MAIN(TestConvocazione)
+#include "test_convocazione.moc"
