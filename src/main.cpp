@@ -1,9 +1,9 @@
+#include "frame/designfonts.h"
 #include "frame/modvemiro.h"
 #include "platform/forms.h"
 #include "programwindows.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -11,26 +11,6 @@ using namespace vemiro;
 
 namespace
 {
-
-// The program names the fonts of its own platform; these free fonts stand in for them.
-void substituteFonts()
-{
-    const char* const pairs[][2] = {{"MS Sans Serif", "Liberation Sans"},
-                                    {"Arial", "Liberation Sans"},
-                                    {"Arial Black", "Liberation Sans"},
-                                    {"Simpson", "URW Gothic"},
-                                    {"Century Gothic", "URW Gothic"}};
-    for (const auto& pair : pairs)
-        QFont::insertSubstitution(QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1]));
-}
-
-// The windows were laid out for their platform's small sans-serif font.
-void setDesignFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
-}
 
 // The toolkit's own dialogs (file and colour choosers) speak Italian like the program.
 void translateToolkitDialogs(QApplication& app)

@@ -7,6 +7,7 @@
 #include "frame/informa.h"
 #include "frame/scelta.h"
 #include "frame/supportoclienti.h"
+#include "guide/guidewindows.h"
 #include "meeting/meetingwindows.h"
 #include "platform/forms.h"
 #include "register/registerwindows.h"
@@ -38,6 +39,7 @@ void defineSubsystemWindows()
     defineRegisterWindows();
     defineConduttoreWindow();
     defineMeetingWindows();
+    defineGuideWindows();
 }
 
 } // namespace

@@ -76,6 +76,25 @@ bool reportFailure(const QString& message)
     return false;
 }
 
+bool makeFolder(const QString& folder)
+{
+    if (QDir().mkpath(folder))
+        return true;
+    return reportFailure(QStringLiteral("Impossibile creare la cartella \"%1\" per "
+                                        "salvare il documento.")
+                             .arg(QDir::toNativeSeparators(folder)));
+}
+
+bool openSaved(const QString& path)
+{
+    if (desktop().openDocument(path))
+        return true;
+    return reportFailure(QStringLiteral("Il documento è stato salvato in \"%1\", ma "
+                                        "nessuna applicazione ha potuto aprirlo. Aprirlo "
+                                        "con un programma di videoscrittura.")
+                             .arg(QDir::toNativeSeparators(path)));
+}
+
 } // namespace
 
 void aprireword(const QString& font)
@@ -136,11 +155,8 @@ bool salvadocumento(const QString& name)
         path.append(u'x');
     if (QFileInfo(path).isRelative()) {
         const QString folder = outputFolder();
-        if (!QDir().mkpath(folder)) {
-            return reportFailure(QStringLiteral("Impossibile creare la cartella \"%1\" per "
-                                                "salvare il documento.")
-                                     .arg(QDir::toNativeSeparators(folder)));
-        }
+        if (!makeFolder(folder))
+            return false;
         path = QDir(folder).filePath(path);
     }
     if (const std::optional<FileError> error = saveDocx(document(), path))
@@ -151,11 +167,8 @@ bool salvadocumento(const QString& name)
 bool mostradocumento(const QString& descriptiveName)
 {
     const QString folder = outputFolder();
-    if (!QDir().mkpath(folder)) {
-        return reportFailure(QStringLiteral("Impossibile creare la cartella \"%1\" per "
-                                            "salvare il documento.")
-                                 .arg(QDir::toNativeSeparators(folder)));
-    }
+    if (!makeFolder(folder))
+        return false;
     QString failure;
     const QString path = reserveNewFile(QDir(folder), fileBaseName(descriptiveName), &failure);
     if (path.isEmpty())
@@ -164,13 +177,18 @@ bool mostradocumento(const QString& descriptiveName)
         QFile::remove(path); // only the empty file reserved above
         return reportFailure(error->message);
     }
-    if (!desktop().openDocument(path)) {
-        return reportFailure(QStringLiteral("Il documento è stato salvato in \"%1\", ma "
-                                            "nessuna applicazione ha potuto aprirlo. Aprirlo "
-                                            "con un programma di videoscrittura.")
-                                 .arg(QDir::toNativeSeparators(path)));
-    }
-    return true;
+    return openSaved(path);
+}
+
+bool salvaeapri(const QString& fileName)
+{
+    const QString folder = savedFolder();
+    if (!makeFolder(folder))
+        return false;
+    const QString path = QDir(folder).filePath(fileName);
+    if (const std::optional<FileError> error = saveDocx(document(), path))
+        return reportFailure(error->message);
+    return openSaved(path);
 }
 
 const WordDocument* docword()
@@ -194,6 +212,11 @@ QString outputFolder()
         return folderOverride;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         .filePath(QStringLiteral("Vemiro/Stampe"));
+}
+
+QString savedFolder()
+{
+    return QFileInfo(outputFolder()).absolutePath();
 }
 
 } // namespace vemiro::documentoword

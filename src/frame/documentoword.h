@@ -60,6 +60,11 @@ bool salvadocumento(const QString& name);
 // failure to write or to open is shown to the user with the file's path and returns false.
 bool mostradocumento(const QString& descriptiveName);
 
+// Saves the document under `fileName` in savedFolder(), replacing an earlier copy atomically,
+// and opens it with the desktop. A failure to write or to open is shown to the user with the
+// file's path and returns false.
+bool salvaeapri(const QString& fileName);
+
 // The current document and its last table; null before the first aprireword.
 const WordDocument* docword();
 const WordTable* tabellaword();
@@ -68,5 +73,8 @@ const WordTable* tabellaword();
 // under "Vemiro/Stampe".
 void setOutputFolder(const QString& folder);
 QString outputFolder();
+// The folder of the documents kept under fixed names: the one that holds the printouts'
+// folder ("Vemiro" in the user's documents folder).
+QString savedFolder();
 
 } // namespace vemiro::documentoword

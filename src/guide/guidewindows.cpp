@@ -1,0 +1,19 @@
+#include "guidewindows.h"
+
+#include "finestraguida.h"
+#include "sommario.h"
+
+#include "platform/forms.h"
+
+namespace vemiro
+{
+
+void defineGuideWindows()
+{
+    Forms& forms = Forms::instance();
+    for (const guide::GuideChapter& chapter : guide::guideChapters())
+        forms.define(chapter.form, [&chapter] { return new finestraguida(chapter); });
+    forms.define(QStringLiteral("sommario"), [] { return new sommario; });
+}
+
+} // namespace vemiro
