@@ -51,7 +51,7 @@ finestraguida::finestraguida(const guide::GuideChapter& chapter, QWidget* parent
     : Form(chapter.form, parent), chapter_(chapter)
 {
     setWindowTitle(QStringLiteral("Guida in linea"));
-    setFrameTwips(120, 405);
+    setFrameTwips(windowborders::sizable);
     setWidth(chapter.width);
     setHeight(windowHeight);
     setBackColor(lightYellow);

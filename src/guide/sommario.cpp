@@ -80,7 +80,7 @@ QString sommarioEntryWindow(int entry)
 sommario::sommario(QWidget* parent) : Form(QStringLiteral("sommario"), parent)
 {
     setWindowTitle(QStringLiteral("Vemiro: guida in linea"));
-    setFrameTwips(120, 405);
+    setFrameTwips(windowborders::sizable);
     setWidth(windowWidth);
     setHeight(windowHeight);
     setBackColor(lightYellow);
