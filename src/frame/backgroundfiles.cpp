@@ -8,9 +8,11 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPalette>
+#include <QStandardPaths>
 
 namespace vemiro
 {
@@ -22,6 +24,30 @@ const QColor lightGrey(0xC0, 0xC0, 0xC0);
 
 // The colour last chosen in a colour dialog, for the whole run.
 QColor colore;
+
+// The user's trash, created when missing as desktops do; false when it cannot be. Without it the
+// toolkit would move the file into folders of the current directory and call that the trash.
+bool homeTrashAvailable()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty())
+        return false;
+    const QDir trash(dataHome + QStringLiteral("/Trash"));
+    return QDir().mkpath(trash.filePath(QStringLiteral("files"))) &&
+           QDir().mkpath(trash.filePath(QStringLiteral("info")));
+}
+
+// Into the desktop's trash, so that a slip can be undone; deleted for good only where there is
+// no trash. Folders are never removed.
+bool moveToTrashOrDelete(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return false;
+    if (homeTrashAvailable() && QFile::moveToTrash(path))
+        return true;
+    return QFile::remove(path);
+}
 
 } // namespace
 
@@ -73,7 +99,7 @@ void finestraprincipale::eliminare_click()
     if (!CommonDialog1.ShowOpen())
         return;
     const QString path = CommonDialog1.FileName;
-    if (QFile::remove(path))
+    if (moveToTrashOrDelete(path))
         return;
     // The dialog is the confirmation; a delete that did not happen must not pass for done.
     const QString reason =

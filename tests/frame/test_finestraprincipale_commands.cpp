@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace vemiro;
 using namespace vemiro::testing;
@@ -24,7 +25,13 @@ class TestFrameCommands : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { defineWindows(); }
+    void initTestCase()
+    {
+        defineWindows();
+        // Deleted files go to the trash: the tests' own, never the user's.
+        QVERIFY(dataHome.isValid());
+        qputenv("XDG_DATA_HOME", dataHome.filePath("data").toUtf8());
+    }
     void cleanup() { unloadEverything(); }
 
     void ctrlKeysReachTheNineWindowsFromATextBox()
@@ -305,12 +312,13 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
     }
 
-    void deleteRemovesTheChosenFile()
+    void deleteMovesTheChosenFileToTheTrash()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("Vemiro-spese-prova- 2024 1");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Condominio\",1,1\r\n");
         file.close();
         ScriptedMessageBoxes boxes;
         ScriptedFileDialogs dialogs;
@@ -328,10 +336,48 @@ private slots:
         QCOMPARE(asked.fileName, QStringLiteral("Vemiro-spese-"));
         QVERIFY(!QFile::exists(path));
         QVERIFY(boxes.shown.isEmpty());
+        // In the trash, whole, with the note of where it came from, so it can be put back.
+        const QString trash = dataHome.filePath("data/Trash/");
+        QCOMPARE(contents(trash + "files/Vemiro-spese-prova- 2024 1"),
+                 QByteArray("\"Condominio\",1,1\r\n"));
+        const QByteArray info = contents(trash + "info/Vemiro-spese-prova- 2024 1.trashinfo");
+        QVERIFY(info.contains("Path=" + path.toUtf8()) ||
+                info.contains("Path=" + QUrl::toPercentEncoding(path, "/")));
         // The next delete offers the last name; cancelled, it deletes nothing.
         w->menuItem("eliminare")->trigger();
         QCOMPARE(dialogs.asked[1].request.fileName, path);
         QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // Where no trash can be made, the file is deleted as before, and nothing is left behind in
+    // the current folder.
+    void deleteWithoutTrashRemovesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath("not-a-folder");
+        QFile block(blocked);
+        QVERIFY(block.open(QIODevice::WriteOnly));
+        block.close();
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", blocked.toUtf8());
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+
+        const QString path = dir.filePath("Vemiro-dati-prova");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ScriptedMessageBoxes boxes;
+        ScriptedFileDialogs dialogs;
+        dialogs.files << path;
+        window(1)->menuItem("eliminare")->trigger();
+
+        QDir::setCurrent(current);
+        qputenv("XDG_DATA_HOME", saved);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"not-a-folder"});
     }
 
     void deleteFiltersPerWindow_data()
@@ -372,6 +418,7 @@ private slots:
         window(1)->menuItem("eliminare")->trigger();
         QCOMPARE(boxes.shown.size(), 2);
         QVERIFY(QFileInfo::exists(dir.filePath("Vemiro-dati-cartella")));
+        QVERIFY(!QFileInfo::exists(dataHome.filePath("data/Trash/files/Vemiro-dati-cartella")));
     }
 
     void forumWithoutHostSaysSo()
@@ -405,6 +452,15 @@ private slots:
         QVERIFY(w->grab().save(path));
         qInfo("saved %s", qPrintable(path));
     }
+
+private:
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dataHome;
 };
 
 QTEST_MAIN(TestFrameCommands)
