@@ -74,6 +74,18 @@ std::optional<FileError> saveItemFile(const QString& path, const ItemWriter& wri
     return saveBytes(path, encoded.bytes);
 }
 
+std::optional<QString> fileNamePartFault(const QString& part)
+{
+    if (part == QLatin1String(".") || part == QLatin1String(".."))
+        return QStringLiteral("non può essere \"%1\"").arg(part);
+    if (part.contains(u'/'))
+        return QStringLiteral("contiene il carattere \"/\"");
+    for (const QChar c : part)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("contiene un carattere di controllo");
+    return std::nullopt;
+}
+
 QString findDataFile(const QString& fileName)
 {
     const QStringList folders = {QDir::currentPath(), QCoreApplication::applicationDirPath(),

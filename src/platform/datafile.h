@@ -28,6 +28,10 @@ std::optional<FileError> saveItemFile(const QString& path, const ItemWriter& wri
 // Writes bytes atomically.
 std::optional<FileError> saveBytes(const QString& path, const QByteArray& bytes);
 
+// Why a typed name cannot become part of a file name ("contiene il carattere '/'"), or nothing
+// when it can: no '/', NUL or control character, and neither "." nor "..".
+std::optional<QString> fileNamePartFault(const QString& part);
+
 // Finds a file the program looks up by fixed name: the current folder, the program's folder,
 // then the installed data folder. Empty when none holds it.
 QString findDataFile(const QString& fileName);

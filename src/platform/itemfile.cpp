@@ -3,8 +3,6 @@
 #include "cp1252.h"
 #include "numbers.h"
 
-#include <QRegularExpression>
-
 namespace vemiro
 {
 
@@ -16,15 +14,41 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
 // A bare item as a number: '.' decimal, optional sign and exponent, nothing else but blanks.
+// Checked by hand: expense series read a million bare items.
 std::optional<double> bareNumber(const QString& item)
 {
     const QString trimmed = item.trimmed();
-    if (trimmed.isEmpty())
+    const qsizetype size = trimmed.size();
+    qsizetype pos = 0;
+    if (pos < size && (trimmed[pos] == u'-' || trimmed[pos] == u'+'))
+        ++pos;
+    qsizetype digits = 0;
+    while (pos < size && isDigit(trimmed[pos]))
+        ++pos, ++digits;
+    if (pos < size && trimmed[pos] == u'.') {
+        ++pos;
+        while (pos < size && isDigit(trimmed[pos]))
+            ++pos, ++digits;
+    }
+    if (digits == 0)
         return std::nullopt;
-    static const QRegularExpression pattern(
-        QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
-    if (!pattern.match(trimmed).hasMatch())
+    if (pos < size && (trimmed[pos] == u'e' || trimmed[pos] == u'E')) {
+        ++pos;
+        if (pos < size && (trimmed[pos] == u'-' || trimmed[pos] == u'+'))
+            ++pos;
+        qsizetype exponent = 0;
+        while (pos < size && isDigit(trimmed[pos]))
+            ++pos, ++exponent;
+        if (exponent == 0)
+            return std::nullopt;
+    }
+    if (pos != size)
         return std::nullopt;
     return leadingNumber(trimmed);
 }
@@ -140,7 +164,7 @@ std::optional<Value> ItemReader::next()
 
 QString ItemReader::sharedText(QStringView text)
 {
-    if (text.size() > 12)
+    if (!shareShortTexts_ || text.size() > 12)
         return text.toString();
     const auto found = shortTexts_.constFind(text);
     if (found != shortTexts_.constEnd())

@@ -45,6 +45,10 @@ public:
     explicit ItemReader(const QByteArray& cp1252Bytes);
     explicit ItemReader(const QString& text);
 
+    // Equal short texts share one string (on by default): worth it for a register, where the
+    // same coefficients repeat thousands of times; not for files of mostly distinct texts.
+    void setShareShortTexts(bool share) { shareShortTexts_ = share; }
+
     bool atEnd() const { return pos_ >= text_.size() && !pendingEmpty_; }
     // The next item, or nothing when the file has no more items.
     std::optional<Value> next();
@@ -55,6 +59,7 @@ private:
     QString text_;
     qsizetype pos_ = 0;
     bool pendingEmpty_ = false;
+    bool shareShortTexts_ = true;
     // Short texts repeat a great deal in a register (coefficients, surfaces): equal ones share
     // one string. Keys view the data of the strings held as values.
     QHash<QStringView, QString> shortTexts_;

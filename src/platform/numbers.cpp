@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace vemiro
@@ -175,40 +176,58 @@ QString formatNumber(double number, NumberFormat format)
     if (!std::isfinite(number))
         return {};
     const int decimals = format == NumberFormat::Millesimi ? 3 : 2;
-    // Round the shortest decimal form, digit by digit, so that 156.0775 shows 156,078.
-    QString digits = plainDecimal(std::fabs(number));
-    qsizetype point = digits.indexOf(u'.');
-    if (point < 0) {
-        point = digits.size();
-        digits += u'.';
+    // The 15 significant digits of the shortest decimal form and the power of ten of the first.
+    // Shares are formatted for 500 units on every keystroke: all of it works on char buffers.
+    char scientific[32];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific,
+                                       std::fabs(number), std::chars_format::scientific, 14);
+    const char* e = std::find(scientific, written.ptr, 'e');
+    char mantissa[16];
+    int digits = 0;
+    for (const char* c = scientific; c < e; ++c)
+        if (*c != '.')
+            mantissa[digits++] = *c;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), written.ptr, exponent);
+    // The digit standing for 10^p.
+    auto digitAt = [&](int p) {
+        const int i = exponent - p;
+        return i >= 0 && i < digits ? mantissa[i] : '0';
+    };
+    // Whole and decimal digits, then rounded half away from zero on the next digit.
+    char all[340];
+    int size = 0;
+    for (int p = std::max(exponent, 0); p >= -decimals; --p)
+        all[size++] = digitAt(p);
+    if (digitAt(-decimals - 1) >= '5') {
+        int i = size - 1;
+        while (i >= 0 && all[i] == '9')
+            all[i--] = '0';
+        if (i < 0) {
+            std::memmove(all + 1, all, size++);
+            all[0] = '1';
+        } else {
+            ++all[i];
+        }
     }
-    digits += QString(decimals + 1, u'0');
-    QString integerPart = digits.left(point);
-    QString fractionPart = digits.mid(point + 1, decimals);
-    const bool roundUp = digits[point + 1 + decimals] >= u'5';
-    QString all = integerPart + fractionPart;
-    if (roundUp) {
-        qsizetype i = all.size() - 1;
-        while (i >= 0 && all[i] == u'9')
-            all[i--] = u'0';
-        if (i < 0)
-            all.prepend(u'1');
-        else
-            all[i] = QChar(all[i].unicode() + 1);
+    const bool zero = std::all_of(all, all + size, [](char c) { return c == '0'; });
+    int first = 0;
+    while (first < size - decimals - 1 && all[first] == '0')
+        ++first;
+    char out[480];
+    int n = 0;
+    if (number < 0 && !zero)
+        out[n++] = '-';
+    const int whole = size - decimals - first;
+    for (int i = 0; i < whole; ++i) {
+        if (format == NumberFormat::Money && i > 0 && (whole - i) % 3 == 0)
+            out[n++] = '.';
+        out[n++] = all[first + i];
     }
-    integerPart = all.left(all.size() - decimals);
-    fractionPart = all.right(decimals);
-    while (integerPart.size() > 1 && integerPart[0] == u'0')
-        integerPart.remove(0, 1);
-    if (integerPart.isEmpty())
-        integerPart = QStringLiteral("0");
-    const bool zero = std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c == u'0'; });
-    if (format == NumberFormat::Money) {
-        for (qsizetype i = integerPart.size() - 3; i > 0; i -= 3)
-            integerPart.insert(i, u'.');
-    }
-    return (number < 0 && !zero ? QStringLiteral("-") : QString()) + integerPart + u',' +
-           fractionPart;
+    out[n++] = ',';
+    for (int i = size - decimals; i < size; ++i)
+        out[n++] = all[i];
+    return QString::fromLatin1(out, n);
 }
 
 QString formatValue(const Value& value, NumberFormat format)

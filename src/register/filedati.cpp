@@ -1,12 +1,10 @@
 #include "filedati.h"
 
+#include "platform/itemparser.h"
 #include "platform/numbers.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace vemiro
 {
@@ -23,55 +21,12 @@ template <class Register> auto roomItems(Register& reg)
                       &reg.riscaldamentolocale};
 }
 
-// Reads items in order and turns every fault into a message naming the file.
-class RegisterParser
-{
-public:
-    RegisterParser(ItemReader& reader, const QString& path) : reader_(reader), path_(path) {}
-
-    std::optional<Value> item(const QString& where)
-    {
-        std::optional<Value> value = reader_.next();
-        if (!value)
-            fail(QStringLiteral("il file è incompleto (mancano dati %1)").arg(where));
-        return value;
-    }
-
-    // A count: a whole number from 0 to the limit. A count never written reads as 0.
-    std::optional<int> count(const Value& value, int limit, const QString& what)
-    {
-        if (value.isBlank())
-            return 0;
-        const std::optional<double> number = value.toNumber();
-        if (!number || std::floor(*number) != *number || *number < 0 || *number > limit) {
-            fail(QStringLiteral("%1 (%2) non è un numero intero da 0 a %3")
-                     .arg(what, value.toText())
-                     .arg(limit));
-            return std::nullopt;
-        }
-        return int(*number);
-    }
-
-    void fail(const QString& fault)
-    {
-        if (!error_)
-            error_ = FileError{QStringLiteral("Impossibile aprire il file \"%1\": %2.")
-                                   .arg(QDir::toNativeSeparators(path_), fault)};
-    }
-
-    std::optional<FileError> error_;
-
-private:
-    ItemReader& reader_;
-    QString path_;
-};
-
 QString unitPlace(int unit)
 {
     return QStringLiteral("del condomino n. %1").arg(unit);
 }
 
-bool readRooms(RegisterParser& parser, registrocondominio& reg, int unit, int rooms)
+bool readRooms(ItemParser& parser, registrocondominio& reg, int unit, int rooms)
 {
     const auto items = roomItems(reg);
     for (int j = 1; j <= rooms; ++j) {
@@ -86,7 +41,7 @@ bool readRooms(RegisterParser& parser, registrocondominio& reg, int unit, int ro
     return true;
 }
 
-bool readUnit(RegisterParser& parser, registrocondominio& reg, int unit)
+bool readUnit(ItemParser& parser, registrocondominio& reg, int unit)
 {
     const QString where = QStringLiteral("nella riga %1").arg(unitPlace(unit));
     std::array<Value, 5> items;
@@ -109,7 +64,7 @@ bool readUnit(RegisterParser& parser, registrocondominio& reg, int unit)
     return readRooms(parser, reg, unit, *rooms);
 }
 
-bool readRegister(RegisterParser& parser, registrocondominio& reg)
+bool readRegister(ItemParser& parser, registrocondominio& reg)
 {
     const QString where = QStringLiteral("nella riga del condominio");
     std::array<Value, 3> items;
@@ -177,10 +132,10 @@ std::optional<FileError> salvafiledati(const QString& path, const registrocondom
 
 RegisterRead leggidati(ItemReader& reader, const QString& path)
 {
-    RegisterParser parser(reader, path);
+    ItemParser parser(reader, path);
     registrocondominio reg;
     if (!readRegister(parser, reg))
-        return *parser.error_;
+        return *parser.error();
     return reg;
 }
 

@@ -1,0 +1,71 @@
+#include "seriespese.h"
+
+#include "platform/numbers.h"
+
+namespace vemiro
+{
+
+seriespese::seriespese()
+    : importospesa(maxspese + 1), descrizionespesa(maxspese + 1), datespesa(maxspese + 1),
+      partecipa(maxcondomini + 1), percentuale(maxcondomini + 1), piano(maxcondomini + 1),
+      riscaldamento(maxcondomini + 1), unterzo(maxcondomini + 1), dueterzi(maxcondomini + 1),
+      quota(maxcondomini + 1), pagato(maxcondomini + 1), sollecito(maxcondomini + 1),
+      totaleprogressivo(maxcondomini + 1), schedastampata(maxcondomini + 1, false)
+{
+}
+
+seriespese& serie()
+{
+    static seriespese instance;
+    return instance;
+}
+
+double sommariscaldamento(const registrocondominio& reg, int unit)
+{
+    double sum = 0;
+    const int rooms = reg.roomsInUse(unit);
+    for (int j = 1; j <= rooms; ++j)
+        sum = floorSnapped((sum + reg.riscaldamentolocale.number(unit, j)) * 10) / 10;
+    return sum;
+}
+
+void impostaunita(seriespese& s, const registrocondominio& reg)
+{
+    const int units = reg.unitsInUse();
+    for (int k = 1; k <= units; ++k) {
+        s.piano[k] = Value(formatNumber(reg.millesimiuso[k], NumberFormat::Millesimi));
+        s.riscaldamento[k] = Value(sommariscaldamento(reg, k));
+    }
+}
+
+void cancellaspese(seriespese& s, registrocondominio& reg)
+{
+    const Value empty{QString()};
+    for (int k = 1; k <= seriespese::maxcondomini; ++k) {
+        reg.nomecondomino[k] = empty;
+        reg.indirizzo[k] = empty;
+        reg.millesimi[k] = Value(0);
+        for (UnitValues<Value>* field : {&s.totaleprogressivo, &s.sollecito, &s.percentuale,
+                                         &s.piano, &s.riscaldamento, &s.dueterzi, &s.quota})
+            (*field)[k] = empty;
+        s.partecipa[k] = Value(0);
+        s.unterzo[k] = Value(0);
+    }
+    for (int n = 1; n <= seriespese::maxspese; ++n) {
+        s.importospesa[n] = empty;
+        s.descrizionespesa[n] = empty;
+        s.datespesa[n] = empty;
+    }
+    reg.nomecondominio = empty;
+    reg.numerocondomini = 0;
+}
+
+void svuotapagamenti(seriespese& s, int units)
+{
+    for (int k = 1; k <= units && k <= seriespese::maxcondomini; ++k) {
+        s.pagato[k] = Value(QString());
+        s.sollecito[k] = Value(QString());
+    }
+}
+
+} // namespace vemiro

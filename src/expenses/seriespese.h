@@ -1,0 +1,73 @@
+#pragma once
+
+#include "frame/registrocondominio.h"
+#include "platform/value.h"
+
+#include <vector>
+
+namespace vemiro
+{
+
+// The open expense and the series it belongs to. The per-expense fields hold every expense of
+// the series typed or loaded so far; the per-unit fields describe one expense at a time, the one
+// loaded last by the expense or the payments window.
+//
+// Payment fields, maintained by the payments window and stored by the expense file writer of
+// this subsystem (filespesa.h), "spese" series only:
+// - pagato(k): the date the unit paid its share of the loaded expense, as typed or stamped
+//   ("dd/mm/yyyy"); blank means not paid. Read from and written to the unit's payment line.
+// - sollecito(k): the date of the last payment reminder; blank means none. Same line.
+// - totaleprogressivo(k): the unit's running total of shares over expenses 1..n, a number built
+//   by the payments window; the empty text after a clearing; in no file.
+// - schedastampata(k): the unit's account card was printed since the program started; no
+//   clearing resets it; in no file.
+struct seriespese {
+    static constexpr int maxspese = 200;
+    static constexpr int maxcondomini = registrocondominio::maxcondomini;
+
+    seriespese();
+
+    // 1..6 as the calculation types number them; never set until chosen or loaded.
+    Value tipocalcolo;
+
+    // Per expense number 1..200; place 0 is never used.
+    std::vector<Value> importospesa;
+    std::vector<Value> descrizionespesa;
+    std::vector<Value> datespesa;
+
+    // Per unit 1..500; place 0 is never used.
+    UnitValues<Value> partecipa; // 1 takes part, 0 or never set does not
+    UnitValues<Value> percentuale;
+    UnitValues<Value> piano;
+    UnitValues<Value> riscaldamento;
+    UnitValues<Value> unterzo; // 1 in the one-third part of a roof terrace
+    UnitValues<Value> dueterzi;
+    UnitValues<Value> quota; // the share, "##,##0.00" after every completed distribution
+    UnitValues<Value> pagato;
+    UnitValues<Value> sollecito;
+    UnitValues<Value> totaleprogressivo;
+    std::vector<bool> schedastampata;
+};
+
+// The series of the running program, empty at start.
+seriespese& serie();
+
+// The unit presets that the expense window's set-up takes from the register for units 1..N:
+// floor-use millesimi as "##0.000" text, heating quantity summed room by room.
+void impostaunita(seriespese& s, const registrocondominio& reg);
+
+// The unit's heating quantity: its rooms' quantities added one by one, the running sum cut
+// down to one decimal after each room (1,26 + 1,26 gives 2,4). A room whose quantity is blank
+// or not a number counts as 0.
+double sommariscaldamento(const registrocondominio& reg, int unit);
+
+// The expense window's clearing: every unit and expense field but the payment dates, the card
+// marks and the calculation type is reset, together with the register part that expense files
+// carry (name, unit count, owners, addresses, millesimi).
+void cancellaspese(seriespese& s, registrocondominio& reg);
+
+// A new expense, or one written under another number or kind, starts with no payment or
+// reminder date: those of the expense loaded before must not be saved into it.
+void svuotapagamenti(seriespese& s, int units);
+
+} // namespace vemiro
