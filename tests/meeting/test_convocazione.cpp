@@ -464,6 +464,16 @@ private slots:
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(f.w->controllodasalva, 0);
     }
+
+    // For review: the window as the user sees it, written next to the test.
+    void screenshot()
+    {
+        ConvocazioneWindow f;
+        f.w->mostranomecondominio(QStringLiteral("Condominio Aurora, via Po 3"));
+        f.fillAll();
+        const QString path = QDir::current().filePath(QStringLiteral("convocazione.png"));
+        QVERIFY(f.w->grab().save(path));
+    }
 };
 
 QTEST_MAIN(TestConvocazione)
