@@ -9,16 +9,12 @@ namespace vemiro
 namespace
 {
 
-std::function<std::unique_ptr<MidiBackend>()>& backendFactory()
-{
-    static std::function<std::unique_ptr<MidiBackend>()> factory;
-    return factory;
-}
+MidiBackends* installed = nullptr;
 
 std::unique_ptr<MidiBackend> makeBackend()
 {
-    if (backendFactory())
-        return backendFactory()();
+    if (installed)
+        return installed->create();
     return makeFluidSynthBackend(QString::fromUtf8(build::soundFont));
 }
 
@@ -46,9 +42,9 @@ void MMControl::setCommand(const QString& command)
         backend_->close();
 }
 
-void MMControl::setBackendFactory(std::function<std::unique_ptr<MidiBackend>()> factory)
+void setMidiBackends(MidiBackends* backends)
 {
-    backendFactory() = std::move(factory);
+    installed = backends;
 }
 
 } // namespace vemiro

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 namespace vemiro
@@ -19,6 +18,16 @@ public:
     virtual void close() = 0;
 };
 
+// Makes the players' backends: by default the real one; tests install one that records.
+class MidiBackends
+{
+public:
+    virtual ~MidiBackends() = default;
+    virtual std::unique_ptr<MidiBackend> create() = 0;
+};
+
+void setMidiBackends(MidiBackends* backends); // nullptr restores the real one
+
 // The start-up window's player: a file name and a command property ("open", "play", "pause",
 // "close"); nothing is read back.
 class MMControl
@@ -28,9 +37,6 @@ public:
     ~MMControl();
     QString FileName;
     void setCommand(const QString& command);
-
-    // Tests put a recording backend in place of the real one (nullptr restores it).
-    static void setBackendFactory(std::function<std::unique_ptr<MidiBackend>()> factory);
 
 private:
     std::unique_ptr<MidiBackend> backend_;

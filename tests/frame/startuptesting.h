@@ -61,7 +61,14 @@ public:
 
 inline void recordPlayer()
 {
-    MMControl::setBackendFactory([] { return std::make_unique<RecordingBackend>(); });
+    struct RecordingBackends : MidiBackends {
+        std::unique_ptr<MidiBackend> create() override
+        {
+            return std::make_unique<RecordingBackend>();
+        }
+    };
+    static RecordingBackends backends;
+    setMidiBackends(&backends);
 }
 
 // A window standing in for one of the program's windows: it records being loaded, shown and

@@ -22,6 +22,27 @@ private:
     QStringList* log_;
 };
 
+class RecordingBackends : public MidiBackends
+{
+public:
+    std::unique_ptr<MidiBackend> create() override
+    {
+        return std::make_unique<RecordingBackend>(&log);
+    }
+    QStringList log;
+};
+
+// The real backend over the soundfont given.
+class SoundFontBackends : public MidiBackends
+{
+public:
+    explicit SoundFontBackends(const QString& soundFont) : soundFont_(soundFont) {}
+    std::unique_ptr<MidiBackend> create() override { return makeFluidSynthBackend(soundFont_); }
+
+private:
+    QString soundFont_;
+};
+
 QString sourceFile(const QString& relative)
 {
     return QDir(qEnvironmentVariable("VEMIRO_TEST_SOURCE")).filePath(relative);
@@ -33,12 +54,13 @@ class TestMediaPlayer : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { MMControl::setBackendFactory(nullptr); }
+    void cleanup() { setMidiBackends(nullptr); }
 
     void commandsReachTheBackendInOrder()
     {
-        QStringList log;
-        MMControl::setBackendFactory([&log] { return std::make_unique<RecordingBackend>(&log); });
+        RecordingBackends backends;
+        setMidiBackends(&backends);
+        const QStringList& log = backends.log;
         MMControl player;
         player.FileName = QStringLiteral("Internet.mid");
         for (const char* command : {"open", "play", "Pause", "stop", "play", "CLOSE", "open"})
@@ -63,7 +85,8 @@ private slots:
     {
         QFETCH(QString, music);
         QFETCH(QString, soundFont);
-        MMControl::setBackendFactory([soundFont] { return makeFluidSynthBackend(soundFont); });
+        SoundFontBackends backends(soundFont);
+        setMidiBackends(&backends);
         for (int round = 0; round < 2; ++round) {
             MMControl player;
             player.FileName = music;
