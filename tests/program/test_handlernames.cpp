@@ -59,7 +59,9 @@ private slots:
 
     void everyNamedHandlerIsRegistered()
     {
+        // Nothing a window's set-up might show may block the test.
         ScriptedMessageBoxes boxes;
+        ScriptedFileDialogs dialogs;
         QStringList unregistered;
         QStringList registeredButListed;
         QStringList named;
