@@ -115,12 +115,8 @@ void emptyEntries(registrocondominio& reg)
         reg.pianocondomino[i] = empty;
         const int rooms = qBound(0, reg.numerolocali[i].toCount(), registrocondominio::maxlocali);
         for (int j = 1; j <= rooms; ++j) {
-            for (RoomValues* entry :
-                 {&reg.nomelocale, &reg.superficielocale, &reg.destinazionelocale, &reg.pianolocale,
-                  &reg.orientamentolocale, &reg.prospettolocale, &reg.luminositalocale,
-                  &reg.funzionalitalocale, &reg.volumelocale, &reg.riscaldamentolocale,
-                  &reg.superficievirtuale, &reg.millesimiparziali})
-                entry->set(i, j, empty);
+            for (const RoomField& field : roomFields)
+                (reg.*field.values).set(i, j, empty);
         }
         reg.numerolocali[i] = Value(0);
     }

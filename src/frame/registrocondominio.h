@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/numbers.h"
 #include "platform/value.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace vemiro
@@ -145,6 +148,73 @@ struct registrocondominio {
     RoomValues superficievirtuale; // never set until computed
     RoomValues millesimiparziali;  // never set until computed
 };
+
+// One room value of the register: where it is held, what it is and how messages name it.
+struct RoomField {
+    enum Kind {
+        Name,     // the room's name, which makes it count
+        Factor,   // the surface and the seven coefficients, multiplied in this order
+        Heating,  // the heating quantity
+        Computed, // computed from the factors, never typed
+    };
+    RoomValues registrocondominio::*values;
+    Kind kind;
+    // As the data check and the guidance line name it after "digitare " ("la superficie");
+    // the guidance line's words where they are longer.
+    const char* what;
+    const char* whatInFull;
+    // How printouts show it; texts are shown as typed.
+    std::optional<NumberFormat> format;
+};
+
+// Every room value, in the order of the register file's room line (the ten typed values) followed
+// by the two computed ones. Places that copy, move, empty, read, write, check or show rooms walk
+// this table.
+inline constexpr int roomFieldCount = 12;
+inline constexpr int roomInputCount = 10;
+inline constexpr int roomFactorCount = 8;
+inline constexpr RoomField roomFields[roomFieldCount] = {
+    {&registrocondominio::nomelocale, RoomField::Name, "il nome", "il nome", std::nullopt},
+    {&registrocondominio::superficielocale, RoomField::Factor, "la superficie", "la superficie",
+     NumberFormat::Surface},
+    {&registrocondominio::destinazionelocale, RoomField::Factor, "il coefficiente di destinazione",
+     "il coefficiente di destinazione", NumberFormat::Coefficient},
+    {&registrocondominio::pianolocale, RoomField::Factor, "il coefficiente di piano",
+     "il coefficiente di piano", NumberFormat::Coefficient},
+    {&registrocondominio::orientamentolocale, RoomField::Factor, "il coefficiente di orientamento",
+     "il coefficiente di orientamento", NumberFormat::Coefficient},
+    {&registrocondominio::prospettolocale, RoomField::Factor, "il coefficiente di prospetto",
+     "il coefficiente di prospetto", NumberFormat::Coefficient},
+    {&registrocondominio::luminositalocale, RoomField::Factor, "il coefficiente di luminosità",
+     "il coefficiente di luminosità", NumberFormat::Coefficient},
+    {&registrocondominio::funzionalitalocale, RoomField::Factor, "il coefficiente di funzionalità",
+     "il coefficiente di funzionalità globale", NumberFormat::Coefficient},
+    {&registrocondominio::volumelocale, RoomField::Factor, "il coefficiente di volume",
+     "il coefficiente di volume", NumberFormat::Coefficient},
+    {&registrocondominio::riscaldamentolocale, RoomField::Heating, "il riscaldamento",
+     "il riscaldamento", std::nullopt},
+    {&registrocondominio::superficievirtuale, RoomField::Computed, "la superficie virtuale",
+     "la superficie virtuale", NumberFormat::Surface},
+    {&registrocondominio::millesimiparziali, RoomField::Computed, "i millesimi parziali",
+     "i millesimi parziali", NumberFormat::Millesimi},
+};
+
+// The ten typed values, as a room copy takes them and the file holds them.
+constexpr std::span<const RoomField> roomInputFields()
+{
+    return std::span(roomFields).first<roomInputCount>();
+}
+// The surface and the seven coefficients, in the order they are multiplied.
+constexpr std::span<const RoomField> roomFactorFields()
+{
+    return std::span(roomFields).subspan<1, roomFactorCount>();
+}
+
+static_assert(std::ranges::all_of(roomFactorFields(),
+                                  [](const RoomField& f) { return f.kind == RoomField::Factor; }));
+static_assert(std::ranges::none_of(roomInputFields(), [](const RoomField& f) {
+    return f.kind == RoomField::Computed;
+}));
 
 // The register of the running program, empty at start.
 registrocondominio& registro();

@@ -16,6 +16,12 @@ constexpr std::array<char16_t, 32> high = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// The controls U+0081, U+008D, U+008F, U+0090 and U+009D stand for the undefined bytes.
+bool isUndefinedByte(char16_t u)
+{
+    return u >= 0x80 && u < 0xA0 && high[u - 0x80] == 0;
+}
+
 } // namespace
 
 QString fromCp1252(const QByteArray& bytes)
@@ -24,7 +30,7 @@ QString fromCp1252(const QByteArray& bytes)
     QChar* out = text.data();
     for (char byte : bytes) {
         const unsigned char b = static_cast<unsigned char>(byte);
-        // Undefined bytes pass through as their Latin-1 control.
+        // Undefined bytes read as the C1 control of the same number, and write back as that byte.
         *out++ = (b >= 0x80 && b < 0xA0 && high[b - 0x80] != 0) ? QChar(high[b - 0x80]) : QChar(b);
     }
     return text;
@@ -37,7 +43,7 @@ Cp1252Result toCp1252(const QString& text)
     char* out = result.bytes.data();
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || isUndefinedByte(u)) {
             *out++ = char(u);
             continue;
         }

@@ -14,43 +14,12 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
-// A bare item as a number: '.' decimal, optional sign and exponent, nothing else but blanks.
-// Checked by hand: expense series read a million bare items.
+// A bare item as a number: '.' decimal, optional sign and exponent, nothing else but blanks. A
+// number too large for a double is not one: the item stays a text, which reads as unreadable.
+// Scanned by hand, without a pattern: expense series read a million bare items.
 std::optional<double> bareNumber(const QString& item)
 {
-    const QString trimmed = item.trimmed();
-    const qsizetype size = trimmed.size();
-    qsizetype pos = 0;
-    if (pos < size && (trimmed[pos] == u'-' || trimmed[pos] == u'+'))
-        ++pos;
-    qsizetype digits = 0;
-    while (pos < size && isDigit(trimmed[pos]))
-        ++pos, ++digits;
-    if (pos < size && trimmed[pos] == u'.') {
-        ++pos;
-        while (pos < size && isDigit(trimmed[pos]))
-            ++pos, ++digits;
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (pos < size && (trimmed[pos] == u'e' || trimmed[pos] == u'E')) {
-        ++pos;
-        if (pos < size && (trimmed[pos] == u'-' || trimmed[pos] == u'+'))
-            ++pos;
-        qsizetype exponent = 0;
-        while (pos < size && isDigit(trimmed[pos]))
-            ++pos, ++exponent;
-        if (exponent == 0)
-            return std::nullopt;
-    }
-    if (pos != size)
-        return std::nullopt;
-    return leadingNumber(trimmed);
+    return parsePointNumber(item.trimmed());
 }
 
 } // namespace

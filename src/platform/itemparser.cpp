@@ -1,5 +1,7 @@
 #include "itemparser.h"
 
+#include "numbers.h"
+
 #include <QDir>
 
 #include <cmath>
@@ -22,8 +24,7 @@ std::optional<int> ItemParser::count(const Value& value, int limit, const QStrin
     const std::optional<double> number = value.toNumber();
     if (!number || std::floor(*number) != *number || *number < 0 || *number > limit) {
         fail(QStringLiteral("%1 (%2) non è un numero intero da 0 a %3")
-                 .arg(what, value.toText())
-                 .arg(limit));
+                 .arg(what, value.toText(), digitsText(limit)));
         return std::nullopt;
     }
     return int(*number);

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace vemiro
 {
@@ -16,12 +17,29 @@ namespace vemiro
 namespace
 {
 
-// The shortest decimal form with at most 15 significant digits ("0.1", "156.0775", "1e+20").
+// The shortest decimal form with at most 15 significant digits ("0.1", "156.0775", "1e+20"),
+// written without the C library's locale. Near the largest number the 15 digits rounded would
+// read back as infinite: they are cut instead.
 QString shortestDecimal(double number)
 {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", number);
-    return QString::fromLatin1(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
+    double back = 0;
+    if (std::from_chars(buffer, written.ptr, back).ec != std::errc::result_out_of_range)
+        return QString::fromLatin1(buffer, written.ptr - buffer);
+    // "d.ddddddddddddddddde+308": keep the first digit and 14 decimals, drop trailing zeros.
+    const auto full =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific, 16);
+    const std::string_view text(buffer, full.ptr - buffer);
+    const std::size_t e = text.find('e');
+    const std::size_t point = text.find('.');
+    std::string mantissa(text.substr(0, point + 15));
+    while (mantissa.back() == '0')
+        mantissa.pop_back();
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
+    return QString::fromLatin1(mantissa + std::string(text.substr(e)));
 }
 
 bool isAsciiDigit(QChar c)
@@ -85,8 +103,11 @@ double toDouble(const std::string& normalized)
     const char* begin = normalized.data();
     const char* end = begin + normalized.size();
     const auto result = std::from_chars(begin, end, number);
-    if (result.ec == std::errc::result_out_of_range)
-        return std::strtod(normalized.c_str(), nullptr); // inf, or 0 for an underflow
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large (infinite) or too small (0); strtod would follow the system's locale.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return strtod_l(normalized.c_str(), nullptr, cLocale);
+    }
     return number;
 }
 
@@ -94,9 +115,10 @@ double toDouble(const std::string& normalized)
 QString plainDecimal(double number)
 {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", number);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific, 14);
     // Mantissa digits and exponent of the 15-significant-digit form, trailing zeros dropped.
-    const QString text = QString::fromLatin1(buffer);
+    const QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     const qsizetype e = text.indexOf(u'e');
     QString mantissa = text.left(e).remove(u'.');
     const int exponent = text.mid(e + 1).toInt();
@@ -132,6 +154,17 @@ std::optional<double> parseItalian(const QString& text)
     return number;
 }
 
+std::optional<double> parsePointNumber(const QString& text)
+{
+    std::string normalized;
+    if (scanNumber(text, 0, u'.', false, normalized) != text.size())
+        return std::nullopt;
+    const double number = toDouble(normalized);
+    if (!std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 double leadingNumber(const QString& text)
 {
     qsizetype pos = 0;
@@ -144,8 +177,26 @@ double leadingNumber(const QString& text)
     return std::isfinite(number) ? number : 0.0;
 }
 
+bool isBeyondRange(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    std::string normalized;
+    if (trimmed.isEmpty() || scanNumber(trimmed, 0, u',', true, normalized) != trimmed.size())
+        return false;
+    return !std::isfinite(toDouble(normalized));
+}
+
+QString digitsText(long long number)
+{
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, number);
+    return QString::fromLatin1(buffer, written.ptr - buffer);
+}
+
 QString fileNumberText(double number)
 {
+    if (!std::isfinite(number))
+        return {};
     if (number == 0.0)
         return QStringLiteral("0");
     QString text = shortestDecimal(number);
@@ -158,12 +209,16 @@ QString fileNumberText(double number)
 
 QString numberText(double number)
 {
+    if (!std::isfinite(number))
+        return {};
     const QString text = fileNumberText(number);
     return text.startsWith(u'-') ? text : u' ' + text;
 }
 
 QString italianText(double number)
 {
+    if (!std::isfinite(number))
+        return {};
     if (number == 0.0)
         return QStringLiteral("0");
     QString text = shortestDecimal(number);
@@ -242,7 +297,7 @@ QString formatValue(const Value& value, NumberFormat format)
 double snapToWhole(double number)
 {
     const double nearest = std::round(number);
-    if (std::fabs(number - nearest) <= 1e-9 * std::max(1.0, std::fabs(number)))
+    if (std::fabs(number - nearest) <= wholeNumberNoise * std::max(1.0, std::fabs(number)))
         return nearest;
     return number;
 }

@@ -13,15 +13,25 @@ namespace vemiro
 // Nothing when the text is blank or is not a number ("1,2,3", "12a").
 std::optional<double> parseItalian(const QString& text);
 
+// A whole text read as a number with '.' as decimal separator, as the data files write bare
+// numbers ("523.14", ".5", "-3", "1e+20"). Nothing when it is not one, or when its value is too
+// large for a double.
+std::optional<double> parsePointNumber(const QString& text);
+
 // The number a text begins with, '.' as decimal separator, 0 when it begins with none
 // ("1,5" -> 1, "3a" -> 3, "abc" -> 0).
 double leadingNumber(const QString& text);
+
+// No number is ever written with the system's locale: the texts below are built by this layer
+// alone, and a value that is not finite gives the empty text rather than "inf" or "nan".
 
 // A number written into a caption, message, cell or file name: one leading blank when not
 // negative, '-' otherwise, '.' as decimal separator, no zero before the point (" 3", "-3", " .5").
 QString numberText(double number);
 
-// The same without the leading blank, as the data files write numbers ("3", "-3", ".5").
+// The same without the leading blank, as the data files write numbers ("3", "-3", ".5"). At most
+// 15 significant digits; a value so near the largest number that its 15 digits rounded would
+// read back as infinite is cut, not rounded, to them.
 QString fileNumberText(double number);
 
 // A number shown in Italian form without grouping ("523,14", "0,5", "-3").
@@ -43,7 +53,19 @@ QString formatNumber(double number, NumberFormat format);
 // Formats a stored value: numbers and readable texts as formatNumber, other texts unchanged.
 QString formatValue(const class Value& value, NumberFormat format);
 
-// Snaps a value within 1e-9 (relative) of a whole number onto it, so that 8.2 * 100 is 820.
+// Whether a text has the form of an Italian number (as parseItalian takes it) whose value is too
+// large for a double, so that it cannot be read ("1e400", 309 digits).
+bool isBeyondRange(const QString& text);
+
+// Whole numbers as plain digits, '-' when negative ("12", "-3"): counts, row and floor numbers.
+QString digitsText(long long number);
+
+// How far from a whole number a value may lie and still be taken for it: floating-point noise
+// of a few thousand units in the last place, never more (at 10^6 a relative 1e-9 would already
+// be a whole thousandth).
+inline constexpr double wholeNumberNoise = 1e-12;
+
+// Snaps a value within floating-point noise of a whole number onto it, so that 8.2 * 100 is 820.
 double snapToWhole(double number);
 
 // The greatest whole number not above the snapped value. Runs for every room on every keystroke
@@ -56,7 +78,7 @@ inline double floorSnapped(double number)
     if (below > number)
         below -= 1;
     // A value a hair under the next whole number snaps up onto it.
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(number));
+    const double tolerance = wholeNumberNoise * std::max(1.0, std::fabs(number));
     return (below + 1) - number <= tolerance ? below + 1 : below;
 }
 

@@ -148,7 +148,7 @@ void dati::buildUnitGrid()
 
     for (int i = 1; i <= 5; ++i) {
         const int top = rowTops[i];
-        rum[i] = add(gridLabel(c, QString::number(i), cyan), 480, top, 375, 255);
+        rum[i] = add(gridLabel(c, digitsText(i), cyan), 480, top, 375, 255);
         setName(rum[i], "rum", i);
         rum[i]->setMouseTracking(true);
         rum[i]->installEventFilter(this);
@@ -273,7 +273,7 @@ void dati::buildRoomFrame()
 
     for (int j = 1; j <= 5; ++j) {
         const int top = roomRowTops[j];
-        num[j] = add(gridLabel(f, QString::number(j), cyan), 480, top, 375, 255);
+        num[j] = add(gridLabel(f, digitsText(j), cyan), 480, top, 375, 255);
         setName(num[j], "num", j);
         num[j]->setMouseTracking(true);
         num[j]->installEventFilter(this);
@@ -363,7 +363,7 @@ void dati::VScroll1_Change()
     nome->setText(reg.nomecondominio.toText());
     for (int i = 1; i <= 5; ++i) {
         const int r = rigacondomino + i - 1;
-        rum[i]->setText(QString::number(r));
+        rum[i]->setText(digitsText(r));
         nomcond[i]->setText(reg.nomecondomino[r].toText());
         indir[i]->setText(reg.indirizzo[r].toText());
         pian[i]->setText(reg.pianocondomino[r].toText());
@@ -388,25 +388,22 @@ void dati::VScroll2_Change()
     const int u = rigacondomino;
     for (int j = 1; j <= 5; ++j) {
         const int r = rigalocale + j - 1;
-        num[j]->setText(QString::number(r));
-        nom[j]->setText(reg.nomelocale(u, r).toText());
-        sup[j]->setText(reg.superficielocale(u, r).toText());
-        dest[j]->setText(reg.destinazionelocale(u, r).toText());
-        pia[j]->setText(reg.pianolocale(u, r).toText());
-        ori[j]->setText(reg.orientamentolocale(u, r).toText());
-        pros[j]->setText(reg.prospettolocale(u, r).toText());
-        lum[j]->setText(reg.luminositalocale(u, r).toText());
-        funz[j]->setText(reg.funzionalitalocale(u, r).toText());
-        vol[j]->setText(reg.volumelocale(u, r).toText());
-        virt[j]->setText(reg.superficievirtuale(u, r).toText());
-        mill[j]->setText(reg.millesimiparziali(u, r).toText());
-        rad[j]->setText(reg.riscaldamentolocale(u, r).toText());
+        num[j]->setText(digitsText(r));
+        // The typed values and the two computed ones, then the heating quantity.
+        for (const RoomField& field : roomFields) {
+            if (field.kind != RoomField::Heating)
+                showRoomValue(field, j, (reg.*field.values)(u, r).toText());
+        }
+        for (const RoomField& field : roomFields) {
+            if (field.kind == RoomField::Heating)
+                showRoomValue(field, j, (reg.*field.values)(u, r).toText());
+        }
     }
 }
 
 void dati::VScroll3_Change(int Index)
 {
-    pian[Index]->setText(QString::number(VScroll3[Index]->value()));
+    pian[Index]->setText(digitsText(VScroll3[Index]->value()));
 }
 
 void dati::scorricondomini()

@@ -18,6 +18,7 @@ namespace vemiro
 class ScrollBar;
 class TextBox;
 struct CellColumn;
+struct RoomField;
 struct PrintoutWindow;
 
 // The register window (window 1): the condominium's name, a five-row grid of units and, inside
@@ -169,6 +170,7 @@ private:
     QString previousEntry(const CellColumn& column, int row) const;
     void store(const CellColumn& column, int row, const QString& text);
     bool floorOrderHolds(int row);
+    void showRoomValue(const RoomField& field, int row, const QString& text);
 
     // Both grids, the name and the count show the register from unit 1 and room 1.
     void mostraregistro();

@@ -224,9 +224,21 @@ bool dati::floorOrderHolds(int row)
     return false;
 }
 
+// The room grid's cell of a typed value, or the label of a computed one.
+void dati::showRoomValue(const RoomField& field, int row, const QString& text)
+{
+    for (const CellColumn& column : columns) {
+        if (column.roomField == field.values) {
+            (this->*column.boxes)[row]->setText(text);
+            return;
+        }
+    }
+    (field.values == &R::superficievirtuale ? virt : mill)[row]->setText(text);
+}
+
 void dati::contacondomini()
 {
-    Label1->setText(QString::number(vemiro::contacondomini(registro())));
+    Label1->setText(digitsText(vemiro::contacondomini(registro())));
 }
 
 void dati::contalocali()

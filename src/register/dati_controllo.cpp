@@ -1,4 +1,5 @@
 #include "dati.h"
+#include "millesimi.h"
 
 #include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
@@ -19,22 +20,32 @@ namespace
 
 using R = registrocondominio;
 
-// The data check's room rules, in order: the value that must not be empty and what to say.
-struct CheckRule {
-    RoomValues R::*field;
-    const char* text;
-};
+QString roomEnding(int room)
+{
+    return QStringLiteral(" del locale n.") + numberText(room);
+}
 
-const CheckRule checkRoomRules[] = {
-    {&R::superficielocale, "- digitare la superficie"},
-    {&R::destinazionelocale, "- digitare il coefficiente di destinazione"},
-    {&R::pianolocale, "- digitare il coefficiente di piano"},
-    {&R::orientamentolocale, "- digitare il coefficiente di orientamento"},
-    {&R::prospettolocale, "- digitare il coefficiente di prospetto"},
-    {&R::luminositalocale, "- digitare il coefficiente di luminosità"},
-    {&R::funzionalitalocale, "- digitare il coefficiente di funzionalità"},
-    {&R::volumelocale, "- digitare il coefficiente di volume"},
-};
+// A named room past the room count is not written to the file: the count is of named rooms, so a
+// blank name before it holds the place. Names the blank room to fill in and the room that would
+// be lost.
+QString lostRoom(const R& reg, int i)
+{
+    const int rooms = reg.roomsInUse(i);
+    for (int k = rooms + 1; k <= R::maxlocali; ++k) {
+        if (reg.nomelocale.isBlank(i, k))
+            continue;
+        const QString lost = QStringLiteral(" il locale n.") + numberText(k) +
+                             QStringLiteral(" non verrebbe archiviato.");
+        for (int j = 1; j < k; ++j) {
+            if (reg.nomelocale.isBlank(i, j))
+                return QStringLiteral("- digitare il nome") + roomEnding(j) +
+                       QStringLiteral(": senza di esso") + lost;
+        }
+        return QStringLiteral("- il numero dei locali non comprende tutti i locali con nome:") +
+               lost;
+    }
+    return {};
+}
 
 // The first gap of unit i as the check words it, or nothing.
 QString checkUnit(const R& reg, int i, bool perCubatura, bool perRadiante)
@@ -43,41 +54,30 @@ QString checkUnit(const R& reg, int i, bool perCubatura, bool perRadiante)
         return QStringLiteral("- digitare l'indirizzo.");
     if (reg.pianocondomino[i].isBlank())
         return QStringLiteral("- digitare il numero del piano.");
+    if (const QString lost = lostRoom(reg, i); !lost.isEmpty())
+        return lost;
     const int rooms = reg.roomsInUse(i);
     if (rooms == 0)
         return QStringLiteral("- digitare i dati di almeno un locale.");
+    const QString heating =
+        perRadiante ? QStringLiteral("la superficie radiante") : QStringLiteral("la cubatura");
     for (int j = 1; j <= rooms; ++j) {
-        const QString room = QStringLiteral(" del locale n.") + numberText(j);
-        for (const CheckRule& rule : checkRoomRules) {
-            if ((reg.*rule.field).isBlank(i, j))
-                return QString::fromUtf8(rule.text) + room;
+        const QString room = roomEnding(j);
+        for (const RoomField& field : roomFactorFields()) {
+            if ((reg.*field.values).isBlank(i, j))
+                return QStringLiteral("- digitare ") + QString::fromUtf8(field.what) + room;
         }
-        if (perCubatura && reg.riscaldamentolocale.isBlank(i, j))
-            return QStringLiteral("- digitare la cubatura") + room;
-        if (perRadiante && reg.riscaldamentolocale.isBlank(i, j))
-            return QStringLiteral("- digitare la superficie radiante") + room;
+        if (roomBeyondRange(reg, i, j))
+            return QStringLiteral("- correggere la superficie o i coefficienti") + room +
+                   QStringLiteral(": danno una superficie virtuale troppo grande.");
+        if ((perCubatura || perRadiante) && reg.riscaldamentolocale.isBlank(i, j))
+            return QStringLiteral("- digitare ") + heating + room;
+        if (isBeyondRange(reg.riscaldamentolocale(i, j).toText()))
+            return QStringLiteral("- correggere ") + heating + room +
+                   QStringLiteral(": il numero è troppo grande.");
     }
     return {};
 }
-
-// The guidance line's room rules, in order; the heating quantity comes last and is worded
-// apart.
-struct GuidanceRule {
-    RoomValues R::*field;
-    const char* text;
-};
-
-const GuidanceRule guidanceRoomRules[] = {
-    {&R::nomelocale, "digitare il nome"},
-    {&R::superficielocale, "digitare la superficie"},
-    {&R::destinazionelocale, "digitare il coefficiente di destinazione"},
-    {&R::pianolocale, "digitare il coefficiente di piano"},
-    {&R::orientamentolocale, "digitare il coefficiente di orientamento"},
-    {&R::prospettolocale, "digitare il coefficiente di prospetto"},
-    {&R::luminositalocale, "digitare il coefficiente di luminosità"},
-    {&R::funzionalitalocale, "digitare il coefficiente di funzionalità globale"},
-    {&R::volumelocale, "digitare il coefficiente di volume"},
-};
 
 // The next step for unit i, or nothing when its rooms are complete.
 QString guidanceForUnit(const R& reg, int i, bool perRadiante)
@@ -88,11 +88,12 @@ QString guidanceForUnit(const R& reg, int i, bool perRadiante)
                               "condomino n.") +
                numberText(i) + QStringLiteral(" e digitare i dati dei locali");
     for (int j = 1; j <= rooms; ++j) {
-        const QString ending = QStringLiteral(" del locale n.") + numberText(j) +
-                               QStringLiteral(" del condomino n.") + numberText(i);
-        for (const GuidanceRule& rule : guidanceRoomRules) {
-            if ((reg.*rule.field).isBlank(i, j))
-                return QString::fromUtf8(rule.text) + ending;
+        const QString ending = roomEnding(j) + QStringLiteral(" del condomino n.") + numberText(i);
+        for (const RoomField& field : roomFields) {
+            if (field.kind != RoomField::Name && field.kind != RoomField::Factor)
+                continue;
+            if ((reg.*field.values).isBlank(i, j))
+                return QStringLiteral("digitare ") + QString::fromUtf8(field.whatInFull) + ending;
         }
         if (reg.riscaldamentolocale.isBlank(i, j))
             return QStringLiteral("digitare ") +

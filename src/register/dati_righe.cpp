@@ -17,17 +17,6 @@ namespace
 
 using R = registrocondominio;
 
-constexpr RoomValues R::*roomInputs[] = {
-    &R::nomelocale,         &R::superficielocale,   &R::destinazionelocale, &R::pianolocale,
-    &R::orientamentolocale, &R::prospettolocale,    &R::luminositalocale,   &R::funzionalitalocale,
-    &R::volumelocale,       &R::riscaldamentolocale};
-
-// The room inputs with the two values computed from them.
-constexpr RoomValues R::*roomValues[] = {
-    &R::nomelocale,         &R::superficielocale,    &R::destinazionelocale, &R::pianolocale,
-    &R::orientamentolocale, &R::prospettolocale,     &R::luminositalocale,   &R::funzionalitalocale,
-    &R::volumelocale,       &R::riscaldamentolocale, &R::superficievirtuale, &R::millesimiparziali};
-
 constexpr UnitValues<Value> R::*unitInputs[] = {&R::nomecondomino, &R::indirizzo,
                                                 &R::pianocondomino};
 
@@ -38,11 +27,11 @@ constexpr UnitValues<Value> R::*unitValues[] = {&R::millesimi, &R::numerolocali,
 const Value empty{QString()};
 
 // A room value of a place; the places after the last (unit 501, room 51) count as empty.
-const Value& roomValue(const R& reg, RoomValues R::*field, int unit, int room)
+const Value& roomValue(const R& reg, const RoomField& field, int unit, int room)
 {
     if (unit > R::maxcondomini || room > R::maxlocali)
         return empty;
-    return (reg.*field)(unit, room);
+    return (reg.*field.values)(unit, room);
 }
 
 } // namespace
@@ -67,8 +56,8 @@ void dati::num_Click(int Index)
     const int u = rigacondomino;
     if (reg.numerolocali[u].toCount() == 0 || q < 2)
         return;
-    for (auto field : roomInputs)
-        (reg.*field).set(u, q, (reg.*field)(u, q - 1));
+    for (const RoomField& field : roomInputFields())
+        (reg.*field.values).set(u, q, (reg.*field.values)(u, q - 1));
     aggiornapasso();
     contalocali();
     calcolamillesimi();
@@ -86,8 +75,8 @@ void dati::canc_Click(int Index)
             (reg.*field)[i] = next <= R::maxcondomini ? (reg.*field)[next] : empty;
         const int rooms = reg.roomsInUse(i);
         for (int j = 1; j <= R::maxlocali; ++j) {
-            for (auto field : roomValues)
-                (reg.*field).set(i, j, j <= rooms ? roomValue(reg, field, next, j) : empty);
+            for (const RoomField& field : roomFields)
+                (reg.*field.values).set(i, j, j <= rooms ? roomValue(reg, field, next, j) : empty);
         }
         contacondomini();
     }
@@ -104,8 +93,8 @@ void dati::canc2_Click(int Index)
     if (q <= rooms) {
         reg.numerolocali[u] = Value(rooms - 1);
         for (int j = q; j <= rooms && j <= R::maxlocali; ++j) {
-            for (auto field : roomValues)
-                (reg.*field).set(u, j, roomValue(reg, field, u, j + 1));
+            for (const RoomField& field : roomFields)
+                (reg.*field.values).set(u, j, roomValue(reg, field, u, j + 1));
         }
     }
     VScroll2_Change();

@@ -12,30 +12,21 @@ namespace vemiro
 namespace
 {
 
-// The ten typed items of a room line, in file order.
-template <class Register> auto roomItems(Register& reg)
-{
-    return std::array{&reg.nomelocale,         &reg.superficielocale,   &reg.destinazionelocale,
-                      &reg.pianolocale,        &reg.orientamentolocale, &reg.prospettolocale,
-                      &reg.luminositalocale,   &reg.funzionalitalocale, &reg.volumelocale,
-                      &reg.riscaldamentolocale};
-}
-
 QString unitPlace(int unit)
 {
-    return QStringLiteral("del condomino n. %1").arg(unit);
+    return QStringLiteral("del condomino n. ") + digitsText(unit);
 }
 
 bool readRooms(ItemParser& parser, registrocondominio& reg, int unit, int rooms)
 {
-    const auto items = roomItems(reg);
     for (int j = 1; j <= rooms; ++j) {
-        const QString where = QStringLiteral("nel locale n. %1 %2").arg(j).arg(unitPlace(unit));
-        for (RoomValues* entry : items) {
+        const QString where =
+            QStringLiteral("nel locale n. ") + digitsText(j) + u' ' + unitPlace(unit);
+        for (const RoomField& field : roomInputFields()) {
             const std::optional<Value> value = parser.item(where);
             if (!value)
                 return false;
-            entry->set(unit, j, *value);
+            (reg.*field.values).set(unit, j, *value);
         }
     }
     return true;
@@ -78,7 +69,10 @@ bool readRegister(ItemParser& parser, registrocondominio& reg)
                                                   QStringLiteral("il numero dei condomini"));
     if (!units)
         return false;
-    const Value& basis = items[2];
+    // Written in quotes ("1") it is the same basis as written bare.
+    Value basis = items[2];
+    if (basis == Value(QStringLiteral("1")) || basis == Value(QStringLiteral("2")))
+        basis = Value(basis.toNumberOr0());
     if (!basis.isBlank() && basis != Value(1) && basis != Value(2)) {
         parser.fail(
             QStringLiteral("il criterio di riscaldamento (%1) non è 1 né 2").arg(basis.toText()));
@@ -102,7 +96,6 @@ void scrivifiledati(ItemWriter& writer, const registrocondominio& reg)
     writer.number(units);
     writer.value(reg.criterioriscaldamento);
     writer.endLine();
-    const auto items = roomItems(reg);
     for (int i = 1; i <= units; ++i) {
         writer.value(reg.nomecondomino[i]);
         writer.value(reg.indirizzo[i]);
@@ -116,8 +109,8 @@ void scrivifiledati(ItemWriter& writer, const registrocondominio& reg)
         writer.value(reg.millesimi[i]);
         writer.endLine();
         for (int j = 1; j <= count; ++j) {
-            for (const RoomValues* entry : items)
-                writer.value((*entry)(i, j));
+            for (const RoomField& field : roomInputFields())
+                writer.value((reg.*field.values)(i, j));
             writer.endLine();
         }
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace vemiro
 {
@@ -14,21 +15,28 @@ namespace vemiro
 namespace
 {
 
+// The largest virtual surface of a room, in cents (10^12 m²): 25,000 rooms of it still add up
+// within 64 bits.
+constexpr long long maxRoomCents = 100'000'000'000'000;
+
+// Virtual surfaces in whole cents: each unit's sum S(i) and the building's total T.
+struct Cents {
+    std::vector<long long> unit;
+    long long total = 0;
+};
+
 // Step 1: virtual surfaces truncated to cents, false at the first incomplete room.
-bool computeVirtualSurfaces(registrocondominio& reg, int units, double& total)
+bool computeVirtualSurfaces(registrocondominio& reg, int units, Cents& cents)
 {
-    const std::array<const RoomValues*, 8> entries = {
-        &reg.superficielocale,   &reg.destinazionelocale, &reg.pianolocale,
-        &reg.orientamentolocale, &reg.prospettolocale,    &reg.luminositalocale,
-        &reg.funzionalitalocale, &reg.volumelocale};
-    std::array<RoomValues::Row, 8> rows;
-    total = 0;
+    const auto factors = roomFactorFields();
+    std::array<RoomValues::Row, roomFactorCount> rows;
+    cents.unit.assign(units + 1, 0);
+    cents.total = 0;
     for (int i = 1; i <= units; ++i) {
-        double& unitSurface = reg.superficievirtualecondomino[i];
-        unitSurface = 0;
+        long long& unitCents = cents.unit[i];
         const int rooms = reg.roomsInUse(i);
-        for (std::size_t e = 0; e < entries.size(); ++e)
-            rows[e] = entries[e]->row(i, rooms);
+        for (std::size_t e = 0; e < factors.size(); ++e)
+            rows[e] = (reg.*factors[e].values).row(i, rooms);
         for (int j = 1; j <= rooms; ++j) {
             // Surface first, then the coefficients in their order.
             double product = 1;
@@ -37,36 +45,48 @@ bool computeVirtualSurfaces(registrocondominio& reg, int units, double& total)
                     return false;
                 product *= row.number(j);
             }
-            // Snapped first, so that 8,2 m² stays 8,20 and does not become 8,19.
-            const double virtualSurface = floorSnapped(product * 100) / 100;
-            reg.superficievirtuale.setNumber(i, j, virtualSurface);
-            unitSurface += virtualSurface;
+            // Beyond range the room counts as an unreadable entry would: 0.
+            const long long roomCents = virtualSurfaceCents(product).value_or(0);
+            reg.superficievirtuale.setNumber(i, j, double(roomCents) / 100);
+            unitCents += roomCents;
         }
-        total += unitSurface;
+        reg.superficievirtualecondomino[i] = double(unitCents) / 100;
+        cents.total += unitCents;
     }
     return true;
 }
 
-// Thousandths rounded half up, with the same snap.
-double roundedShare(double part, double total)
+// Thousandths of part / total rounded half up, exactly: floor((part * 10^6 + total / 2) / total).
+double roundedShare(long long part, long long total)
 {
-    return floorSnapped(part * 1000000 / total + 0.5) / 1000;
+    __int128 numerator = __int128(part) * 2'000'000 + total;
+    __int128 denominator = __int128(total) * 2;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    __int128 quotient = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0)
+        --quotient; // toward minus infinity
+    return double(quotient) / 1000;
 }
 
 // Step 2: property millesimi of units and rooms; a zero total leaves them as they were.
-void computePropertyMillesimi(registrocondominio& reg, int units, double total)
+void computePropertyMillesimi(registrocondominio& reg, int units, const Cents& cents)
 {
-    if (total == 0)
+    if (cents.total == 0)
         return;
     for (int i = 1; i <= units; ++i) {
-        const double unitSurface = reg.superficievirtualecondomino[i];
         const int rooms = reg.roomsInUse(i);
-        if (unitSurface == 0 || rooms == 0)
+        if (cents.unit[i] == 0 || rooms == 0)
             continue;
-        reg.millesimi[i] = Value(roundedShare(unitSurface, total));
+        reg.millesimi[i] = Value(roundedShare(cents.unit[i], cents.total));
         const RoomValues::Row surfaces = reg.superficievirtuale.row(i, rooms);
-        for (int j = 1; j <= rooms; ++j)
-            reg.millesimiparziali.setNumber(i, j, roundedShare(surfaces.number(j), total));
+        for (int j = 1; j <= rooms; ++j) {
+            // Virtual surfaces are whole cents by construction.
+            const long long roomCents = std::llround(surfaces.number(j) * 100);
+            reg.millesimiparziali.setNumber(i, j, roundedShare(roomCents, cents.total));
+        }
     }
 }
 
@@ -126,12 +146,35 @@ void computeUseAndStairs(registrocondominio& reg, int units, double weightSum)
             // previous value; it also keeps the division away from zero.
             if (!readsAsZeroInItalianForm(floorTotal))
                 use = property * ((floorWeight(floor) / weightSum * 1000) / floorTotal);
+            // Overflowed sums or products count as unreadable values do: 0.
+            if (!std::isfinite(use))
+                use = 0;
         }
         reg.millesimiscale[i] = (property + use) / 2;
     }
 }
 
 } // namespace
+
+std::optional<long long> virtualSurfaceCents(double product)
+{
+    const double cents = floorSnapped(product * 100);
+    if (!(std::fabs(cents) <= double(maxRoomCents)))
+        return std::nullopt; // overflowed, not a number, or beyond what the sums can hold
+    return static_cast<long long>(cents);
+}
+
+bool roomBeyondRange(const registrocondominio& reg, int unit, int room)
+{
+    double product = 1;
+    for (const RoomField& field : roomFactorFields()) {
+        const Value& value = (reg.*field.values)(unit, room);
+        if (isBeyondRange(value.toText()))
+            return true;
+        product *= (reg.*field.values).number(unit, room);
+    }
+    return !virtualSurfaceCents(product);
+}
 
 int contacondomini(registrocondominio& reg)
 {
@@ -156,10 +199,10 @@ int contalocali(registrocondominio& reg, int unit)
 bool calcolamillesimi(registrocondominio& reg)
 {
     const int units = reg.unitsInUse();
-    double total = 0;
-    if (!computeVirtualSurfaces(reg, units, total))
+    Cents cents;
+    if (!computeVirtualSurfaces(reg, units, cents))
         return false;
-    computePropertyMillesimi(reg, units, total);
+    computePropertyMillesimi(reg, units, cents);
     computeFloorTotals(reg, units);
     computeUseAndStairs(reg, units, floorWeightSum(reg, units));
     return true;

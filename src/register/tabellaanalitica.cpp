@@ -85,15 +85,14 @@ QStringList roomCells(const registrocondominio& reg, int i)
     for (int j = 1; j <= rooms; ++j) {
         netTotal += reg.superficielocale.number(i, j);
         virtualTotal += reg.superficievirtuale.number(i, j);
-        cells << numberText(j) << reg.nomelocale(i, j).toText()
-              << formatValue(reg.superficielocale(i, j), NumberFormat::Surface);
-        for (const RoomValues* coefficient :
-             {&reg.destinazionelocale, &reg.pianolocale, &reg.orientamentolocale,
-              &reg.prospettolocale, &reg.luminositalocale, &reg.funzionalitalocale,
-              &reg.volumelocale})
-            cells << formatValue((*coefficient)(i, j), NumberFormat::Coefficient);
-        cells << formatValue(reg.superficievirtuale(i, j), NumberFormat::Surface)
-              << formatValue(reg.millesimiparziali(i, j), NumberFormat::Millesimi);
+        cells << numberText(j);
+        // Every room value but the heating quantity, in the register's order.
+        for (const RoomField& field : roomFields) {
+            if (field.kind == RoomField::Heating)
+                continue;
+            const Value& value = (reg.*field.values)(i, j);
+            cells << (field.format ? formatValue(value, *field.format) : value.toText());
+        }
     }
 
     cells << QStringLiteral("Totali") << QString() << formatNumber(netTotal, NumberFormat::Surface);

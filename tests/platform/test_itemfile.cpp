@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/datafile.h"
 #include "platform/itemfile.h"
 
@@ -30,6 +31,7 @@ private slots:
     void reading_data();
     void reading();
     void windows1252();
+    void windows1252BytesRoundTrip();
     void refusedCharacterKeepsTheFile();
     void unwritablePathIsReported();
     void lines_data();
@@ -95,6 +97,26 @@ void TestItemFile::windows1252()
     // The straight quote comes back as ” so the item still reads whole.
     QCOMPARE(readAll(ItemReader(bytes)),
              QList<Value>{Value(QStringLiteral("Nicolò, più € e ”virgolette”"))});
+}
+
+// Every byte reads as one character and writes back as the same byte, the five bytes the code
+// page leaves undefined included.
+void TestItemFile::windows1252BytesRoundTrip()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString text = fromCp1252(all);
+    QCOMPARE(text.size(), 256);
+    for (const int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        QCOMPARE(text[undefined], QChar(undefined));
+    QCOMPARE(text[0x80], QChar(0x20AC));
+    const Cp1252Result back = toCp1252(text);
+    QVERIFY(!back.unencodable);
+    QCOMPARE(back.bytes, all);
+    // A control of the same range with a character of its own in the code page is not one of
+    // them: U+0080 has no byte (0x80 is €).
+    QCOMPARE(toCp1252(QString(QChar(0x80))).unencodable, std::optional<QChar>(QChar(0x80)));
 }
 
 void TestItemFile::refusedCharacterKeepsTheFile()

@@ -3,8 +3,11 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 using namespace vemiro;
 
@@ -23,6 +26,9 @@ private slots:
     void displayFormats();
     void snapping_data();
     void snapping();
+    void tooLargeReadings_data();
+    void tooLargeReadings();
+    void independentOfTheSystemLocale();
     void threeStates();
 };
 
@@ -104,6 +110,21 @@ void TestValues::numbersInTexts_data()
     QTest::newRow("fifteen digits") << 0.1 + 0.2 << " .3"
                                     << ".3"
                                     << "0,3";
+    // Rounded to 15 digits it would read back as infinite: cut instead.
+    QTest::newRow("largest number")
+        << std::numeric_limits<double>::max() << " 1.79769313486231e+308"
+        << "1.79769313486231e+308"
+        << "1,79769313486231e+308";
+    QTest::newRow("most negative number")
+        << -std::numeric_limits<double>::max() << "-1.79769313486231e+308"
+        << "-1.79769313486231e+308"
+        << "-1,79769313486231e+308";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << ""
+                              << ""
+                              << "";
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << ""
+                         << ""
+                         << "";
 }
 
 void TestValues::numbersInTexts()
@@ -116,6 +137,9 @@ void TestValues::numbersInTexts()
     QCOMPARE(fileNumberText(number), file);
     QCOMPARE(italianText(number), italian);
     QCOMPARE(Value(number).toText(), italian);
+    // What a file holds reads back as the number written, never as something else.
+    if (!file.isEmpty())
+        QVERIFY(std::isfinite(*parsePointNumber(file)));
 }
 
 void TestValues::displayFormats_data()
@@ -165,6 +189,9 @@ void TestValues::snapping_data()
     QTest::newRow("negative below zero") << -0.3 << -0.3 << -1.0;
     QTest::newRow("zero") << 0.0 << 0.0 << 0.0;
     QTest::newRow("beyond whole-number precision") << 1e16 << 1e16 << 1e16;
+    // 12.345,679999 m² in cents: a ten-thousandth of a cent below the next is a real fraction.
+    QTest::newRow("fraction near a million") << 1234567.9999 << 1234567.9999 << 1234567.0;
+    QTest::newRow("noise near a million") << 1234567.9999999998 << 1234568.0 << 1234568.0;
 }
 
 void TestValues::snapping()
@@ -174,6 +201,61 @@ void TestValues::snapping()
     QFETCH(double, floored);
     QCOMPARE(snapToWhole(number), snapped);
     QCOMPARE(floorSnapped(number), floored);
+}
+
+void TestValues::tooLargeReadings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italian");     // parseItalian reads it
+    QTest::addColumn<bool>("beyond");      // isBeyondRange
+    QTest::addColumn<bool>("pointNumber"); // parsePointNumber reads it
+    const QString digits309(309, u'9');
+    QTest::newRow("309 digits") << digits309 << false << true << false;
+    QTest::newRow("exponent too large") << "1e400" << false << true << false;
+    QTest::newRow("just finite") << "1e308" << true << false << true;
+    QTest::newRow("largest with point") << "1.7976931348623157e308" << false << true << true;
+    QTest::newRow("malformed is not too large") << "1,2,3" << false << false << false;
+    QTest::newRow("blank") << "" << false << false << false;
+    QTest::newRow("underflow reads as zero") << "1e-400" << true << false << true;
+}
+
+void TestValues::tooLargeReadings()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, italian);
+    QFETCH(bool, beyond);
+    QFETCH(bool, pointNumber);
+    QCOMPARE(parseItalian(text).has_value(), italian);
+    QCOMPARE(isBeyondRange(text), beyond);
+    QCOMPARE(parsePointNumber(text).has_value(), pointNumber);
+    QVERIFY(std::isfinite(leadingNumber(text)));
+    QVERIFY(std::isfinite(Value(text).toNumberOr0()));
+}
+
+// The C library formats and reads numbers by the system's locale, which the application sets
+// from the environment at start: an Italian system would write "283,783" where '.' belongs.
+void TestValues::independentOfTheSystemLocale()
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "it_IT.UTF-8"))
+        QSKIP("no Italian locale to run under (the build makes one when localedef is there)");
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.3f", 283.783);
+    const QString cLibrary = QString::fromLatin1(buffer);
+    const QString caption = numberText(283.783);
+    const QString file = fileNumberText(1.5e-7);
+    const QString italian = italianText(-0.25);
+    const QString shown = formatNumber(1234.5, NumberFormat::Money);
+    const std::optional<double> huge = parsePointNumber(QStringLiteral("1.5e400"));
+    const std::optional<double> tiny = parsePointNumber(QStringLiteral("1.5e-400"));
+    std::setlocale(LC_ALL, previous.c_str());
+    QCOMPARE(cLibrary, QStringLiteral("283,783")); // the locale is in force
+    QCOMPARE(caption, QStringLiteral(" 283.783"));
+    QCOMPARE(file, QStringLiteral("1.5e-07"));
+    QCOMPARE(italian, QStringLiteral("-0,25"));
+    QCOMPARE(shown, QStringLiteral("1.234,50"));
+    QVERIFY(!huge);
+    QCOMPARE(tiny, std::optional<double>(0.0));
 }
 
 void TestValues::threeStates()

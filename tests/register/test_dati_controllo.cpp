@@ -49,9 +49,10 @@ private slots:
         noCoefficients.rooms[0].coefficient.clear();
         UnitEntry noHeating = complete(QStringLiteral("B"));
         noHeating.rooms[0].heating.clear();
+        // Nameless rooms within the room count (as a file may hold them) lose nothing.
         UnitEntry noRoomName = complete(QStringLiteral("A"));
         noRoomName.rooms[0].name.clear();
-        noRoomName.rooms << RoomSpec{};
+        noRoomName.rooms << RoomSpec{QString()};
         UnitEntry noAddressNoSurface = noAddress;
         noAddressNoSurface.rooms[0].surface.clear();
 

@@ -3,9 +3,11 @@
 
 #include "platform/numbers.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace vemiro;
 using vemiro::testing::buildRegister;
@@ -39,6 +41,9 @@ private slots:
     void workedRegisters();
     void virtualSurfaceKeepsWholeCents();
     void halfUpRounding();
+    void sharesMatchExactArithmetic();
+    void virtualSurfacesMatchExactArithmetic();
+    void beyondRangeCountsAsUnreadable();
     void abortKeepsLastCompletedTables();
     void zeroBuildingTotalLeavesMillesimi();
     void floorTotalBelowOneKeepsUseMillesimi();
@@ -105,6 +110,16 @@ void TestMillesimi::workedRegisters_data()
         << Expected{{666.667, 333.333},
                     {1000.0 / 3, 2000.0 / 3},
                     {(666.667 + 1000.0 / 3) / 2, (333.333 + 2000.0 / 3) / 2}};
+
+    // T = 20,86: 489,4534... and 510,5465...; a tolerance of 1e-9 at 10^6 rounded the first up.
+    QTest::newRow("shares just below a half")
+        << QList<UnitSpec>{{"0", {"10,21"}}, {"0", {"10,65"}}}
+        << Expected{{489.453, 510.547}, {0, 0}, {489.453 / 2, 510.547 / 2}};
+
+    // T = 3200: 0,04 m² hold exactly 0,0125 thousandths and 3199,96 m² 999,9875: both go up,
+    // and the shares add up to 1000,001.
+    QTest::newRow("ties round up") << QList<UnitSpec>{{"0", {"0,04"}}, {"0", {"3199,96"}}}
+                                   << Expected{{0.013, 999.988}, {0, 0}, {0.013 / 2, 999.988 / 2}};
 }
 
 void TestMillesimi::workedRegisters()
@@ -138,6 +153,11 @@ void TestMillesimi::virtualSurfaceKeepsWholeCents()
     QCOMPARE(reg.millesimiparziali(2, 1), Value(8.235));
     QCOMPARE(reg.millesimiparziali(2, 2), Value(27.059));
     QCOMPARE(reg.millesimi[1], Value(964.706));
+    // Truncated to cents, a large room does not gain one (at 10^6 a 1e-9 snap would give ,68).
+    registrocondominio large = buildRegister({{"1", {"12.345,679999", "12.345,67"}}});
+    QVERIFY(calcolamillesimi(large));
+    QCOMPARE(large.superficievirtuale(1, 1), Value(12345.67));
+    QCOMPARE(large.superficievirtuale(1, 2), Value(12345.67));
     // A room never computed shows nothing.
     QCOMPARE(formatValue(reg.millesimiparziali(3, 1), NumberFormat::Millesimi), "");
 }
@@ -150,6 +170,123 @@ void TestMillesimi::halfUpRounding()
     QCOMPARE(reg.millesimi[1], Value(0.313));
     QCOMPARE(reg.millesimi[2], Value(999.688));
     QCOMPARE(reg.millesimiparziali(1, 1), Value(0.313));
+}
+
+// The Part's rounding done in exact rational arithmetic: floor(S * 10^6 / T + 1/2), as the
+// quotient of the division plus one when twice the remainder reaches the divisor.
+long long exactShare(long long partCents, long long totalCents)
+{
+    const __int128 scaled = __int128(partCents) * 1'000'000;
+    const __int128 quotient = scaled / totalCents;
+    const __int128 remainder = scaled % totalCents;
+    return static_cast<long long>(2 * remainder >= totalCents ? quotient + 1 : quotient);
+}
+
+// Random registers of whole-cent surfaces (coefficients 1, so virtual surfaces are the surfaces):
+// every unit and room share equals the exact one.
+void TestMillesimi::sharesMatchExactArithmetic()
+{
+    QRandomGenerator random(20261214);
+    for (int round = 0; round < 20; ++round) {
+        const int units = random.bounded(2, 400);
+        QList<UnitSpec> specs;
+        QList<QList<long long>> cents;
+        long long total = 0;
+        for (int i = 0; i < units; ++i) {
+            UnitSpec unit{"0", {}};
+            QList<long long> rooms;
+            for (int j = random.bounded(1, 6); j > 0; --j) {
+                const long long c = random.bounded(1, 2'000'000); // up to 20.000 m²
+                rooms << c;
+                total += c;
+                unit.surfaces << digitsText(c / 100) + u',' +
+                                     QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
+            }
+            specs << unit;
+            cents << rooms;
+        }
+        registrocondominio reg = buildRegister(specs);
+        QVERIFY(calcolamillesimi(reg));
+        for (int i = 1; i <= units; ++i) {
+            long long unitCents = 0;
+            for (int j = 1; j <= cents[i - 1].size(); ++j) {
+                const long long c = cents[i - 1][j - 1];
+                unitCents += c;
+                QCOMPARE(reg.millesimiparziali(i, j), Value(exactShare(c, total) / 1000.0));
+            }
+            QCOMPARE(reg.millesimi[i], Value(exactShare(unitCents, total) / 1000.0));
+        }
+    }
+}
+
+// Random surfaces and two-decimal coefficients: each virtual surface is the exact product
+// truncated to cents; only a product within noise (1e-12) below the next cent may be taken
+// for it.
+void TestMillesimi::virtualSurfacesMatchExactArithmetic()
+{
+    QRandomGenerator random(4242);
+    const __int128 scale = __int128(100'000'000'000'000); // 100^7: seven coefficients in hundredths
+    registrocondominio reg;
+    reg.numerocondomini = 1;
+    reg.nomecondomino[1] = Value(QStringLiteral("Rossi"));
+    for (int round = 0; round < 20'000; ++round) {
+        const long long surface = random.bounded(1, 10'000'000);
+        __int128 product = surface;
+        reg.superficielocale.set(1, 1,
+                                 Value(digitsText(surface / 100) + u',' +
+                                       digitsText(surface % 100 / 10) + digitsText(surface % 10)));
+        for (const RoomField& field : roomFactorFields().subspan(1)) {
+            const int hundredths = random.bounded(50, 151); // 0,50 to 1,50
+            product *= hundredths;
+            (reg.*field.values)
+                .set(1, 1,
+                     Value(digitsText(hundredths / 100) + u',' + digitsText(hundredths % 100 / 10) +
+                           digitsText(hundredths % 10)));
+        }
+        reg.nomelocale.set(1, 1, Value(QStringLiteral("Locale")));
+        reg.numerolocali[1] = Value(1);
+        QVERIFY(calcolamillesimi(reg));
+        const long long exact = static_cast<long long>(product / scale);
+        const long long shortOfNext = static_cast<long long>(scale - product % scale);
+        const Value& computed = reg.superficievirtuale(1, 1);
+        const bool withinNoise = double(shortOfNext) / double(scale) <= 1e-12 * double(exact + 1);
+        QVERIFY2(computed == Value(exact / 100.0) ||
+                     (withinNoise && computed == Value((exact + 1) / 100.0)),
+                 qPrintable(QStringLiteral("%1 cents, exactly %2")
+                                .arg(reg.superficievirtuale(1, 1).toText(), digitsText(exact))));
+    }
+}
+
+// Surfaces that read as too large, or whose product overflows, count as 0 m²: nothing becomes
+// infinite, and the other rooms share the building.
+void TestMillesimi::beyondRangeCountsAsUnreadable()
+{
+    const QString digits309(309, u'9');
+    registrocondominio reg = buildRegister(
+        {{"1", {"1e308", digits309, "1.000.000.000.000,01"}}, {"1", {"30"}}, {"2", {"70"}}});
+    QVERIFY(calcolamillesimi(reg));
+    for (int j = 1; j <= 3; ++j) {
+        QCOMPARE(reg.superficievirtuale(1, j), Value(0.0));
+        QVERIFY(roomBeyondRange(reg, 1, j));
+    }
+    QVERIFY(!roomBeyondRange(reg, 2, 1));
+    QCOMPARE(reg.millesimi[2], Value(300.0));
+    QCOMPARE(reg.millesimi[3], Value(700.0));
+    QVERIFY(reg.millesimi[1].isUnset()); // S = 0 keeps what it held
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(std::isfinite(reg.millesimiuso[i]));
+        QVERIFY(std::isfinite(reg.millesimiscale[i]));
+    }
+    // Millesimi near the largest number (kept from a file by units of 0 m²) overflow their
+    // floor's total: no use or stairs share becomes infinite or not a number.
+    registrocondominio big = buildRegister(
+        {{"1", {"0"}, "1", Value(1.7e308)}, {"1", {"0"}, "1", Value(1.7e308)}, {"2", {"10"}}});
+    QVERIFY(calcolamillesimi(big));
+    QCOMPARE(big.totalepiano[1], std::numeric_limits<double>::infinity());
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(std::isfinite(big.millesimiuso[i]));
+        QVERIFY(std::isfinite(big.millesimiscale[i]));
+    }
 }
 
 void TestMillesimi::abortKeepsLastCompletedTables()
