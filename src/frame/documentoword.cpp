@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/docxwriter.h"
 #include "platform/messagebox.h"
+#include "platform/numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,9 @@ QString fileBaseName(const QString& descriptiveName)
 QString reserveNewFile(const QDir& folder, const QString& base, QString* failure)
 {
     for (int n = 1; n < 10000; ++n) {
-        const QString name = n == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(n);
+        // Joined, not formatted: a name may hold a place marker such as "%1" of its own.
+        const QString name =
+            n == 1 ? base : base + QStringLiteral(" (") + digitsText(n) + QStringLiteral(")");
         const QString path = folder.filePath(name + QStringLiteral(".docx"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))

@@ -1,5 +1,6 @@
 #include "frame/documentoword.h"
 #include "frame/registrocondominio.h"
+#include "platform/numbers.h"
 #include "printoutsteps.h"
 #include "registerprintouts.h"
 #include "tabellaanalitica.h"
@@ -22,8 +23,9 @@ void stampadaticondomini(const PrintoutWindow& window, int& condominostampa)
     else
         tabelleanalitiche();
     const QString name = registro().nomecondominio.toText();
-    const QString document = unit > 0 ? QStringLiteral("Condomino %1 - %2").arg(unit).arg(name)
-                                      : QStringLiteral("Dati condomini - %1").arg(name);
+    const QString document = (unit > 0 ? QStringLiteral("Condomino ") + digitsText(unit)
+                                       : QStringLiteral("Dati condomini")) +
+                             QStringLiteral(" - ") + name;
     finish(window, previous, document, QStringLiteral("ho visualizzato i dati su WORD"));
 }
 

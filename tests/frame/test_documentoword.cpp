@@ -256,6 +256,12 @@ private slots:
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("precedente"));
         QVERIFY(DocxDocument::read(desktop.documents[1]));
+        // A name holding a place marker of its own keeps it in the numbered copy.
+        QVERIFY(mostradocumento(QStringLiteral("Sconto %1")));
+        QVERIFY(mostradocumento(QStringLiteral("Sconto %1")));
+        QCOMPARE(desktop.documents.mid(2),
+                 QStringList({dir.filePath(QStringLiteral("Sconto %1.docx")),
+                              dir.filePath(QStringLiteral("Sconto %1 (2).docx"))}));
     }
 
     void fileNamesHoldNoFolderOrForbiddenCharacters_data()
