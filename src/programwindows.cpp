@@ -8,6 +8,7 @@
 #include "frame/scelta.h"
 #include "frame/supportoclienti.h"
 #include "guide/guidewindows.h"
+#include "library/librarywindows.h"
 #include "meeting/meetingwindows.h"
 #include "platform/forms.h"
 #include "register/registerwindows.h"
@@ -40,6 +41,7 @@ void defineSubsystemWindows()
     defineConduttoreWindow();
     defineMeetingWindows();
     defineGuideWindows();
+    defineLibraryWindows();
 }
 
 } // namespace

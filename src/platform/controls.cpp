@@ -74,6 +74,22 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
 }
 
+ReadOnlyTextBox::ReadOnlyTextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void ReadOnlyTextBox::setText(const QString& text)
+{
+    text_ = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    setPlainText(shown);
+}
+
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {
     setTracking(false);

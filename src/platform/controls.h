@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
@@ -51,6 +52,20 @@ public:
             this, &QLineEdit::textChanged, this, [handler](const QString&) { handler(); },
             Qt::DirectConnection);
     }
+};
+
+// A multi-line, read-only text box with a vertical scroll bar. It hands back exactly the text it
+// was given, line ends included (CR LF, CR or LF), and shows each line end as a line break.
+class ReadOnlyTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit ReadOnlyTextBox(QWidget* parent = nullptr);
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
 };
 
 // A vertical scroll bar as the program's windows use it: no tracking while the thumb is dragged,

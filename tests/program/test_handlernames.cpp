@@ -37,13 +37,6 @@ const QStringList notBuiltYet = {
     "pagamenti:cancella_Click",
     "pagamenti:VScroll2_Change",
     "pagamenti:cmdspese_Click",
-    "sentenze:stampa_Click",
-    "sentenze:stampatutte_Click",
-    "sentenze:stampiamo_Click",
-    "regolamento:stampare_Click",
-    "regolamento:stampa_Click",
-    "modelli:stampare_Click",
-    "modelli:stampa_Click",
 };
 
 } // namespace

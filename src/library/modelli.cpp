@@ -1,0 +1,103 @@
+#include "modelli.h"
+
+#include "stampalibreria.h"
+
+#include "frame/documentoword.h"
+#include "platform/controls.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace vemiro
+{
+
+namespace
+{
+
+const QString caricamento = QStringLiteral("La stampa dei modelli avviene automaticamente su "
+                                           "WORD, dove possono essere integrati e modificati.");
+
+QFont sansFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
+{
+    QWidget* c = client();
+    Label61 = add(new QLabel(QStringLiteral("Modelli per il condominio"), c), 120, 720, 8055, 375);
+    Label61->setObjectName(QStringLiteral("Label61"));
+    Label61->setAlignment(Qt::AlignCenter);
+    Label61->setFont(sansFont(12, true));
+
+    List1 = add(new QListWidget(c), 120, 1200, 2775, 4350);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(sansFont(8.25, false));
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    tit = add(new QLabel(c), 3000, 1200, 6375, 615);
+    tit->setObjectName(QStringLiteral("tit"));
+    tit->setTextFormat(Qt::PlainText);
+    tit->setAlignment(Qt::AlignCenter);
+    tit->setWordWrap(true);
+    tit->setFrameShape(QFrame::Box);
+    tit->setFont(sansFont(9.75, true));
+    setBackground(tit, QColor(0xFF, 0xFF, 0x00));
+
+    testo = add(new ReadOnlyTextBox(c), 3000, 1920, 6375, 3615);
+    testo->setObjectName(QStringLiteral("testo"));
+
+    passo->setTextFormat(Qt::PlainText);
+
+    setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
+    setHandler(QStringLiteral("stampare_Click"), [this] { stampare_Click(); });
+}
+
+modelli::~modelli() = default;
+
+void modelli::Form_Load()
+{
+    finestraprincipale::Form_Load();
+    tabella = TabellaModelli::caricata();
+    for (int k = 1; k <= TabellaModelli::voci; ++k) {
+        const QString numero = (k < 10 ? QStringLiteral("   ") : QStringLiteral(" ")) +
+                               QString::number(k) + QStringLiteral(") ");
+        List1->addItem(numero + tabella.titolimodelli(k));
+    }
+    passo->setText(caricamento);
+}
+
+void modelli::List1_Click()
+{
+    const int k = List1->currentRow() + 1;
+    testo->setText(tabella.testimodelli(k));
+    List1->setToolTip(tabella.titolimodelli(k));
+    tit->setText(tabella.titolimodelli(k));
+    passo->setText(QStringLiteral("scegli un altro modello o stampa con Word quello visualizzato"));
+}
+
+void modelli::stampa_Click()
+{
+    const QString failed = passo->text();
+    stampalibreria::inizia(passo, QStringLiteral("sto caricando WORD per la stampa"),
+                           QStringLiteral("Ms Sans Serif"),
+                           QString(2, stampalibreria::fineparagrafo));
+    documentoword::continuaparagrafo(12, testo->text());
+    const QString document = tit->text().isEmpty() ? QStringLiteral("Modello")
+                                                   : QStringLiteral("Modello - ") + tit->text();
+    stampalibreria::concludi(passo, document,
+                             QStringLiteral("ho visualizzato il documento su Word"), failed);
+}
+
+void modelli::stampare_Click()
+{
+    stampa_Click();
+}
+
+} // namespace vemiro

@@ -1,0 +1,72 @@
+#include "regolamento.h"
+
+#include "librarytexts.h"
+#include "stampalibreria.h"
+
+#include "frame/documentoword.h"
+#include "platform/controls.h"
+
+#include <QLabel>
+
+namespace vemiro
+{
+
+regolamento::regolamento(QWidget* parent) : finestraprincipale(8, parent)
+{
+    QWidget* c = client();
+    Label61 = add(new QLabel(QStringLiteral("Bozza di regolamento di condominio"), c), 120, 720,
+                  8055, 375);
+    Label61->setObjectName(QStringLiteral("Label61"));
+    QFont heading(QStringLiteral("MS Sans Serif"));
+    heading.setPointSizeF(12);
+    heading.setBold(true);
+    Label61->setFont(heading);
+
+    Text1 = add(new ReadOnlyTextBox(c), 120, 1200, 9255, 4095);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    // Part of the window's design: shown from its creation on.
+    Text1->setText(testoregolamento());
+
+    passo->setTextFormat(Qt::PlainText);
+
+    setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
+    setHandler(QStringLiteral("stampare_Click"), [this] { stampare_Click(); });
+}
+
+regolamento::~regolamento() = default;
+
+QString regolamento::testoregolamento()
+{
+    const QString text =
+        librarytexts::resource(QStringLiteral(":/library/regolamento.txt")).value_or(QString());
+    return text.isEmpty() ? QString() : librarytexts::joinedLines(text) + QStringLiteral("\r\n");
+}
+
+void regolamento::Form_Load()
+{
+    finestraprincipale::Form_Load();
+    passo->setText(QStringLiteral("La stampa del regolamento avviene automaticamente su WORD, "
+                                  "dove può essere integrato e modificato."));
+}
+
+void regolamento::stampa_Click()
+{
+    using stampalibreria::fineparagrafo;
+    const QString failed = passo->text();
+    stampalibreria::inizia(
+        passo, QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"),
+        QStringLiteral("Century Gothic"), QString(2, fineparagrafo));
+    documentoword::continuaparagrafo(12, Text1->text() + QString(2, fineparagrafo));
+    documentoword::continuaparagrafo(std::nullopt,
+                                     QStringLiteral("Approvato con delibera dell'assemblea "
+                                                    "n._____ del giorno________________"));
+    stampalibreria::concludi(passo, QStringLiteral("Regolamento di condominio"),
+                             QStringLiteral("ho visualizzato il documento su Word"), failed);
+}
+
+void regolamento::stampare_Click()
+{
+    stampa_Click();
+}
+
+} // namespace vemiro

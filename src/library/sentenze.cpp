@@ -1,0 +1,203 @@
+#include "sentenze.h"
+
+#include "stampalibreria.h"
+
+#include "frame/documentoword.h"
+#include "frame/fitfont.h"
+#include "frame/modvemiro.h"
+#include "platform/controls.h"
+#include "platform/messagebox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vemiro
+{
+
+namespace
+{
+
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor darkBlue(0x00, 0x00, 0xC0);
+const QString fineelenco =
+    QStringLiteral("     ----- non esistono altre sentenze da visualizzare sull'argomento -----");
+
+QFont sansFont(double points)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* yellowLabel(QWidget* parent, double points, const QString& toolTip)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(sansFont(points));
+    label->setToolTip(toolTip);
+    setBackground(label, yellow);
+    setForeground(label, darkBlue);
+    return label;
+}
+
+// " 1" for numbers from 0 up, as numbers are written into texts.
+QString withBlank(int number)
+{
+    return (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
+}
+
+} // namespace
+
+sentenze::sentenze(QWidget* parent) : finestraprincipale(7, parent)
+{
+    QWidget* c = client();
+    Label1 = add(yellowLabel(c, 12,
+                             QStringLiteral("totale delle sentenze disponibili nella corrente "
+                                            "versione del programma")),
+                 120, 600, 2535, 375);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    List1 = add(new QListWidget(c), 120, 1080, 2535, 4350);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(sansFont(8.25));
+    setBackground(List1, Qt::white);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    // A click on the subject already chosen chooses it again; after a change of row the second
+    // run finds everything as the first left it.
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    Label2 = add(yellowLabel(c, 13.5,
+                             QStringLiteral("argomento relativo alle sentenze "
+                                            "visualizzate")),
+                 2760, 600, 5415, 495);
+    Label2->setObjectName(QStringLiteral("Label2"));
+
+    HScroll1 = add(new ScrollBar(c), 2760, 1200, 5415, 375);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setOrientation(Qt::Horizontal);
+    HScroll1->setInvertedAppearance(false);
+    HScroll1->setRange(1, 100, 1, 5);
+    HScroll1->setValue(1);
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+
+    conta = add(yellowLabel(c, 13.5, QStringLiteral("numero della sentenza dell'argomento scelto")),
+                8280, 1200, 1095, 375);
+    conta->setObjectName(QStringLiteral("conta"));
+    conta->setText(QStringLiteral(" "));
+
+    sent = add(new ReadOnlyTextBox(c), 2760, 1680, 6615, 3720);
+    sent->setObjectName(QStringLiteral("sent"));
+    sent->setFont(sansFont(9.75));
+    setBackground(sent, Qt::white);
+    setForeground(sent, darkBlue);
+
+    passo->setTextFormat(Qt::PlainText);
+
+    setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
+    setHandler(QStringLiteral("stampatutte_Click"), [this] { stampatutte_Click(); });
+    setHandler(QStringLiteral("stampiamo_Click"), [this] { stampiamo_Click(); });
+}
+
+sentenze::~sentenze() = default;
+
+void sentenze::Form_Load()
+{
+    finestraprincipale::Form_Load();
+    tabella = TabellaSentenze::caricata();
+    int totale = 0;
+    for (int i = 1; i <= TabellaSentenze::argomenti; ++i) {
+        const QString numero = (i < 10 ? QStringLiteral("  ") : QString()) + withBlank(i);
+        List1->addItem(numero + QStringLiteral(") ") + tabella.argomento(i));
+        totale += tabella.conta(i);
+    }
+    Label1->setText(withBlank(totale) + QStringLiteral(" sentenze totali"));
+    passo->setText(QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le "
+                                  "sentenze disponibili"));
+}
+
+void sentenze::List1_Click()
+{
+    HScroll1->setValue(1);
+    argomentoscelto = List1->currentRow() + 1;
+    numerosentenza = 1;
+    conta->setText(QStringLiteral("1"));
+    sent->setText(tabella.sentenza(argomentoscelto, 1));
+    List1->setToolTip(QStringLiteral("argomento scelto: ") + tabella.argomento(argomentoscelto));
+    Label2->setText(tabella.argomento(argomentoscelto));
+    // The longer names would be cut at the design size in the shipped fonts.
+    Label2->setFont(sansFont(13.5));
+    shrinkToFit(Label2);
+    contasentenze();
+}
+
+void sentenze::contasentenze()
+{
+    quantesentenze = tabella.conta(argomentoscelto);
+    passo->setText(QStringLiteral("visualizzazione delle ") + withBlank(quantesentenze) +
+                   QStringLiteral(" sentenze relative all'argomento scelto"));
+}
+
+void sentenze::HScroll1_Change()
+{
+    numerosentenza = HScroll1->value();
+    if (numerosentenza > quantesentenze) {
+        sent->setText(fineelenco);
+        conta->setText(QString::number(quantesentenze + 1));
+        // Running again on this change finds the same case and changes nothing.
+        HScroll1->setValue(quantesentenze + 1);
+        return;
+    }
+    conta->setText(QString::number(numerosentenza));
+    sent->setText(tabella.sentenza(argomentoscelto, numerosentenza));
+}
+
+void sentenze::stampa_Click()
+{
+    if (quantesentenze == 0) {
+        msgbox(QStringLiteral("Non vi è nulla da stampare: scegliere un argomento da "
+                              "visualizzare."),
+               style::Exclamation, identity().titolocontrollo);
+        return;
+    }
+    using stampalibreria::fineparagrafo;
+    const QString previous =
+        stampalibreria::inizia(passo, QStringLiteral("sto caricando WORD"),
+                               QStringLiteral("Century Gothic"), QString(fineparagrafo));
+    const QString argomento = tabella.argomento(argomentoscelto);
+    const int prima = conta->text().toInt();
+    for (bool first = true;; first = false) {
+        const int n = conta->text().toInt();
+        documentoword::continuaparagrafo(first ? std::optional<double>(12) : std::nullopt,
+                                         QString(2, fineparagrafo) + QStringLiteral("Sentenza n.") +
+                                             conta->text() + QStringLiteral(": ") + argomento +
+                                             fineparagrafo);
+        documentoword::continuaparagrafo(std::nullopt,
+                                         tabella.sentenza(argomentoscelto, n) + fineparagrafo);
+        if (tuttesentenze != 1)
+            break;
+        HScroll1->setValue(HScroll1->value() + 1);
+        if (HScroll1->value() > quantesentenze)
+            break;
+    }
+    const QString document = (tuttesentenze == 1 ? QStringLiteral("Sentenze dalla n. %1 - %2")
+                                                 : QStringLiteral("Sentenza n. %1 - %2"))
+                                 .arg(prima)
+                                 .arg(argomento);
+    stampalibreria::concludi(passo, document, QStringLiteral("ho visualizzato i dati su WORD"),
+                             previous);
+}
+
+void sentenze::stampatutte_Click()
+{
+    tuttesentenze = 1;
+    stampa_Click();
+    tuttesentenze = 0;
+}
+
+void sentenze::stampiamo_Click()
+{
+    stampa_Click();
+}
+
+} // namespace vemiro

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Writes the rulings' texts and their sources from the gathered rulings table.
+
+Usage: tools/make_sentenze.py <rulings table .tsv> [output folder]
+
+Reads the table (columns argomento, numero, nome_argomento, citazione, principio,
+anteriore_riforma_2012, fonti) and writes into the output folder (default resources/library):
+  sentenze.tsv        argomento, numero, testo: each text is the principle, " - (", the
+                      citation exactly as given, ")";
+  sentenze-fonti.tsv  argomento, numero, anteriore_riforma_2012, citazione, fonti: where each
+                      text comes from.
+A principle that rests on the law before the 2012 reform ends with a note saying so.
+"""
+
+import csv
+import sys
+from pathlib import Path
+
+BEFORE_REFORM = " (principio espresso prima della riforma del condominio del 2012)"
+MIN_LENGTH, MAX_LENGTH = 113, 2023
+
+
+def plain(text):
+    """One paragraph: no tab or line break, single blanks, nothing around it."""
+    return " ".join(text.split())
+
+
+def ruling_text(row):
+    principle = plain(row["principio"])
+    if row["anteriore_riforma_2012"].strip():
+        principle += BEFORE_REFORM
+    text = principle + " - (" + row["citazione"] + ")"
+    if not MIN_LENGTH <= len(text) <= MAX_LENGTH:
+        sys.exit(f"ruling {row['argomento']}/{row['numero']}: {len(text)} characters")
+    return text
+
+
+def main():
+    source = Path(sys.argv[1])
+    out = Path(sys.argv[2]) if len(sys.argv) > 2 else Path(__file__).parent.parent / "resources/library"
+    with source.open(encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f, delimiter="\t"))
+    rows.sort(key=lambda r: (int(r["argomento"]), int(r["numero"])))
+    for row in rows:
+        if "\t" in row["citazione"] or "\n" in row["citazione"]:
+            sys.exit(f"ruling {row['argomento']}/{row['numero']}: citation not on one line")
+    out.mkdir(parents=True, exist_ok=True)
+    with (out / "sentenze.tsv").open("w", encoding="utf-8", newline="\n") as f:
+        f.write("argomento\tnumero\ttesto\n")
+        for row in rows:
+            f.write(f"{row['argomento']}\t{row['numero']}\t{ruling_text(row)}\n")
+    with (out / "sentenze-fonti.tsv").open("w", encoding="utf-8", newline="\n") as f:
+        f.write("argomento\tnumero\tanteriore_riforma_2012\tcitazione\tfonti\n")
+        for row in rows:
+            before = row["anteriore_riforma_2012"].strip()
+            f.write(f"{row['argomento']}\t{row['numero']}\t{before}\t{row['citazione']}\t"
+                    f"{plain(row['fonti'])}\n")
+
+
+if __name__ == "__main__":
+    main()
