@@ -4,6 +4,7 @@
 
 #include "frame/documentoword.h"
 #include "platform/controls.h"
+#include "platform/numbers.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -66,8 +67,8 @@ void modelli::Form_Load()
     finestraprincipale::Form_Load();
     tabella = TabellaModelli::caricata();
     for (int k = 1; k <= TabellaModelli::voci; ++k) {
-        const QString numero = (k < 10 ? QStringLiteral("   ") : QStringLiteral(" ")) +
-                               QString::number(k) + QStringLiteral(") ");
+        const QString numero =
+            (k < 10 ? QStringLiteral("  ") : QString()) + numberText(k) + QStringLiteral(") ");
         List1->addItem(numero + tabella.titolimodelli(k));
     }
     passo->setText(caricamento);

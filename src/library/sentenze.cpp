@@ -7,6 +7,7 @@
 #include "frame/modvemiro.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
+#include "platform/numbers.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -39,12 +40,6 @@ QLabel* yellowLabel(QWidget* parent, double points, const QString& toolTip)
     setBackground(label, yellow);
     setForeground(label, darkBlue);
     return label;
-}
-
-// " 1" for numbers from 0 up, as numbers are written into texts.
-QString withBlank(int number)
-{
-    return (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
 }
 
 } // namespace
@@ -107,11 +102,11 @@ void sentenze::Form_Load()
     tabella = TabellaSentenze::caricata();
     int totale = 0;
     for (int i = 1; i <= TabellaSentenze::argomenti; ++i) {
-        const QString numero = (i < 10 ? QStringLiteral("  ") : QString()) + withBlank(i);
+        const QString numero = (i < 10 ? QStringLiteral("  ") : QString()) + numberText(i);
         List1->addItem(numero + QStringLiteral(") ") + tabella.argomento(i));
         totale += tabella.conta(i);
     }
-    Label1->setText(withBlank(totale) + QStringLiteral(" sentenze totali"));
+    Label1->setText(numberText(totale) + QStringLiteral(" sentenze totali"));
     passo->setText(QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le "
                                   "sentenze disponibili"));
 }
@@ -134,7 +129,7 @@ void sentenze::List1_Click()
 void sentenze::contasentenze()
 {
     quantesentenze = tabella.conta(argomentoscelto);
-    passo->setText(QStringLiteral("visualizzazione delle ") + withBlank(quantesentenze) +
+    passo->setText(QStringLiteral("visualizzazione delle ") + numberText(quantesentenze) +
                    QStringLiteral(" sentenze relative all'argomento scelto"));
 }
 
@@ -143,12 +138,12 @@ void sentenze::HScroll1_Change()
     numerosentenza = HScroll1->value();
     if (numerosentenza > quantesentenze) {
         sent->setText(fineelenco);
-        conta->setText(QString::number(quantesentenze + 1));
+        conta->setText(digitsText(quantesentenze + 1));
         // Running again on this change finds the same case and changes nothing.
         HScroll1->setValue(quantesentenze + 1);
         return;
     }
-    conta->setText(QString::number(numerosentenza));
+    conta->setText(digitsText(numerosentenza));
     sent->setText(tabella.sentenza(argomentoscelto, numerosentenza));
 }
 
@@ -180,10 +175,9 @@ void sentenze::stampa_Click()
         if (HScroll1->value() > quantesentenze)
             break;
     }
-    const QString document = (tuttesentenze == 1 ? QStringLiteral("Sentenze dalla n. %1 - %2")
-                                                 : QStringLiteral("Sentenza n. %1 - %2"))
-                                 .arg(prima)
-                                 .arg(argomento);
+    const QString document = (tuttesentenze == 1 ? QStringLiteral("Sentenze dalla n. ")
+                                                 : QStringLiteral("Sentenza n. ")) +
+                             digitsText(prima) + QStringLiteral(" - ") + argomento;
     stampalibreria::concludi(passo, document, QStringLiteral("ho visualizzato i dati su WORD"),
                              previous);
 }

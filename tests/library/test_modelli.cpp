@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -114,6 +115,32 @@ private slots:
         QCOMPARE(doc->paragraphs[4].runs[0].size, 12.0);
         QVERIFY(allJustified(*doc));
         QCOMPARE(w.passo->text(), exported);
+    }
+
+    // Each line of a body is one paragraph of the document, in order, none added or lost.
+    void exportOfShippedTemplates_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("begins with an empty line") << 2;
+        QTest::newRow("largest") << 24;
+        QTest::newRow("glossary") << 40;
+        QTest::newRow("last") << 68;
+    }
+
+    void exportOfShippedTemplates()
+    {
+        QFETCH(int, k);
+        if (!QFile::exists(TabellaModelli::percorsotesto(k)))
+            QSKIP("the body's file is not in the program yet");
+        Run run("modelli");
+        run.window->List1->setCurrentRow(k - 1);
+        run.window->stampa_Click();
+        const auto doc = run.lastDocument();
+        QVERIFY(doc);
+        const QString body = run.window->tabella.testimodelli(k);
+        const QStringList expected =
+            QStringList{"Condominio: Roma", ""} + body.split(QStringLiteral("\r\n"));
+        QCOMPARE(doc->paragraphTexts(), expected);
     }
 
     void exportWithNothingShownHoldsTheHeadingAlone_data()

@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -219,6 +220,8 @@ private slots:
             w.ownButton->click();
 
         QCOMPARE(run.desktop.documents.size(), 1);
+        QCOMPARE(QFileInfo(run.desktop.documents.last()).fileName(),
+                 QStringLiteral("Sentenza n. 3 - Abuso.docx"));
         const auto doc = run.lastDocument();
         QVERIFY(doc);
         QCOMPARE(bodyTexts(*doc), QStringList{"Condominio: Roma"} + rulingBlocks(w, 3, 3, 3));
