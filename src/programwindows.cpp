@@ -1,6 +1,7 @@
 #include "programwindows.h"
 
 #include "expenses/conduttore.h"
+#include "expenses/spese.h"
 #include "frame/finestraprincipale.h"
 #include "frame/frmsplash.h"
 #include "frame/frmtip.h"
@@ -39,6 +40,7 @@ void defineSubsystemWindows()
 {
     defineRegisterWindows();
     defineConduttoreWindow();
+    defineSpeseWindow();
     defineMeetingWindows();
     defineGuideWindows();
     defineLibraryWindows();

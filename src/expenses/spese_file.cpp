@@ -1,0 +1,242 @@
+#include "spese.h"
+
+#include "frame/modvemiro.h"
+#include "frame/registercommands.h"
+#include "platform/controls.h"
+#include "platform/messagebox.h"
+#include "platform/numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace vemiro
+{
+
+namespace
+{
+
+void avvisa(const QString& message)
+{
+    msgbox(message, style::Critical, identity().titolocontrollo);
+}
+
+} // namespace
+
+std::optional<ArchivioSpese> spese::archivio(const QString& kind, bool avvisando)
+{
+    // A series started without picking a file lives in the documents folder.
+    const QString folder = cartella.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : cartella;
+    auto a = archiviospese(folder, kind, registro().nomecondominio, serie().datespesa[1]);
+    if (const QString* refused = std::get_if<QString>(&a)) {
+        if (avvisando)
+            avvisa(*refused);
+        return std::nullopt;
+    }
+    return std::get<ArchivioSpese>(a);
+}
+
+void spese::apri_Click()
+{
+    if (gestione.isEmpty()) {
+        avvisa(messaggiogestione());
+        return;
+    }
+    const int n = numero();
+    QString path;
+    if (esportato == 1 || n > 1 || !nomefile.isEmpty()) {
+        esportato = 0;
+        if (nomefile.isEmpty())
+            return;
+        const std::optional<ArchivioSpese> a = archivio(gestione, false);
+        if (!a)
+            return;
+        nomefile = a->percorso(n);
+        path = nomefile;
+    } else {
+        CommonDialog1.DialogTitle = QStringLiteral("Apri file");
+        CommonDialog1.FileName = QString();
+        CommonDialog1.Filter =
+            QStringLiteral("Tutti i file (*.*) | *.*|File Vemiro-spese- | Vemiro-spese-*|File "
+                           "Vemiro-preventivi- | Vemiro-preventivi-*");
+        CommonDialog1.FilterIndex = gestione == gestionepreventivi ? 3 : 2;
+        for (;;) {
+            if (!CommonDialog1.ShowOpen())
+                return;
+            if (primofile(CommonDialog1.FileName))
+                break;
+            avvisa(messaggioprimofile());
+        }
+        path = CommonDialog1.FileName;
+    }
+    const LetturaSpesa letta = leggifilespesa(path, gestione, n == 1);
+    if (const FileError* error = std::get_if<FileError>(&letta)) {
+        // A number without a file is a new expense: nothing to say.
+        if (QFileInfo::exists(path))
+            avvisa(error->message);
+        return;
+    }
+    if (nomefile.isEmpty()) {
+        nomefile = path;
+        cartella = QFileInfo(path).absolutePath();
+    }
+    seriespese& s = serie();
+    applicaspesa(std::get<SpesaLetta>(letta), s, registro(), n);
+    nome->setText(registro().nomecondominio.toText());
+    tot->setText(QString::number(registro().unitsInUse()));
+    spesatotale->setText(s.importospesa[n].toText());
+    tipospesa->setText(s.descrizionespesa[n].toText());
+    dataspesa->setText(s.datespesa[n].toText());
+    Option1[criterio(s.tipocalcolo)]->setChecked(true);
+    primariga = 1;
+    VScroll1->setValue(1);
+    VScroll1_Change();
+    if (RegisterCommands* dati = registerCommands())
+        dati->showFromFirstUnit();
+}
+
+void spese::salva_Click()
+{
+    scrivifile();
+}
+
+void spese::scrivifile()
+{
+    erroredati = 1;
+    controlla_Click();
+    if (erroredati == 1)
+        return;
+    const std::optional<ArchivioSpese> a = archivio(gestione, true);
+    if (!a)
+        return;
+    nomefile = a->percorso(numero());
+    if (const auto error = salvaspesa(nomefile, serie(), registro(), numero(), gestione))
+        avvisa(error->message);
+}
+
+void spese::Option2_Click(int Index)
+{
+    aggiornapasso();
+    sceltagestione(serie());
+    gestione = Index == 1 ? gestionepreventivi : gestionespese;
+    esport->setEnabled(Index == 1);
+    VScroll2_Change();
+}
+
+void spese::VScroll2_Change()
+{
+    const int n = numero();
+    ns->setText(QString::number(n));
+    if (saltacambio == 1) {
+        saltacambio = 0;
+        return;
+    }
+    if (n > 1 && serie().importospesa[n - 1].isBlank()) {
+        VScroll2->setValue(n - 1);
+        return;
+    }
+    apri_Click();
+    if (serie().importospesa[n].isBlank()) {
+        spesatotale->clear();
+        tipospesa->clear();
+        dataspesa->clear();
+        for (QLabel* label : spe)
+            if (label)
+                label->clear();
+        // A new expense: the payment dates in memory belong to the expense shown before.
+        svuotapagamenti(serie(), registro().unitsInUse());
+    }
+    ripartizione();
+    contaspese();
+}
+
+void spese::contaspese()
+{
+    if (gestione.isEmpty())
+        return;
+    const std::optional<ArchivioSpese> a = archivio(gestione, false);
+    if (!a) {
+        primalibera = 1;
+        return;
+    }
+    const ConteggioSpese c = vemiro::contaspese(*a);
+    if (c.file > 0)
+        totspe->setText(QString::number(c.file));
+    primalibera = c.primalibera.value_or(seriespese::maxspese);
+    nomefile = a->percorso(c.primalibera.value_or(seriespese::maxspese));
+}
+
+// The copy goes to the first number without a file, never over an existing one.
+void spese::ns_Click()
+{
+    if (gestione.isEmpty()) {
+        avvisa(messaggiogestione());
+        return;
+    }
+    const std::optional<ArchivioSpese> a = archivio(gestione, true);
+    if (!a)
+        return;
+    const ConteggioSpese c = vemiro::contaspese(*a);
+    if (!c.primalibera) {
+        msgbox(QStringLiteral("Sono già archiviate %1 spese: non è possibile aggiungerne altre.")
+                   .arg(seriespese::maxspese),
+               style::Exclamation, identity().titolocontrollo);
+        return;
+    }
+    const int n = numero();
+    const int m = *c.primalibera;
+    seriespese& s = serie();
+    copiaintestazione(s, n, m);
+    saltacambio = 1;
+    VScroll2->setValue(m);
+    saltacambio = 0;
+    ns->setText(QString::number(m));
+    spesatotale->setText(s.importospesa[m].toText());
+    tipospesa->setText(s.descrizionespesa[m].toText());
+    dataspesa->setText(s.datespesa[m].toText());
+    svuotapagamenti(s, registro().unitsInUse());
+    ripartizione();
+    scrivifile();
+    contaspese();
+}
+
+// The budget expense on screen is saved as the actual expense with its number, then the window
+// moves to the actual series.
+void spese::esport_Click()
+{
+    erroredati = 1;
+    controlla_Click();
+    if (erroredati == 1)
+        return;
+    const std::optional<ArchivioSpese> a = archivio(gestionespese, true);
+    if (!a)
+        return;
+    const int n = numero();
+    const QString path = a->percorso(n);
+    if (QFileInfo::exists(path)) {
+        const int answer =
+            msgbox(QStringLiteral("La spesa n.%1 è già archiviata tra le spese effettuate "
+                                  "(\"%2\"): sostituirla con quella prevista?")
+                       .arg(numberText(n), QDir::toNativeSeparators(path)),
+                   style::YesNo | style::Question, identity().titolocontrollo);
+        if (answer == answerNo)
+            return;
+    }
+    svuotapagamenti(serie(), registro().unitsInUse());
+    if (const auto error = salvaspesa(path, serie(), registro(), n, gestionespese)) {
+        avvisa(error->message);
+        return;
+    }
+    gestione = gestionespese;
+    nomefile = path;
+    esportato = 1;
+    esport->setEnabled(false);
+    Option2[2]->setChecked(true);
+}
+
+} // namespace vemiro
