@@ -53,6 +53,8 @@ modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
 
     testo = add(new ReadOnlyTextBox(c), 3000, 1920, 6375, 3615);
     testo->setObjectName(QStringLiteral("testo"));
+    // The text box reaches down to the bottom row: the forum button stands at the top right.
+    place(forum, 8280, 660, 1095, 375);
 
     passo->setTextFormat(Qt::PlainText);
 
@@ -71,7 +73,7 @@ void modelli::Form_Load()
             (k < 10 ? QStringLiteral("  ") : QString()) + numberText(k) + QStringLiteral(") ");
         List1->addItem(numero + tabella.titolimodelli(k));
     }
-    passo->setText(caricamento);
+    stampalibreria::impostapasso(passo, caricamento);
 }
 
 void modelli::List1_Click()
@@ -80,7 +82,8 @@ void modelli::List1_Click()
     testo->setText(tabella.testimodelli(k));
     List1->setToolTip(tabella.titolimodelli(k));
     tit->setText(tabella.titolimodelli(k));
-    passo->setText(QStringLiteral("scegli un altro modello o stampa con Word quello visualizzato"));
+    stampalibreria::impostapasso(
+        passo, QStringLiteral("scegli un altro modello o stampa con Word quello visualizzato"));
 }
 
 void modelli::stampa_Click()

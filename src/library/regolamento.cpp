@@ -26,6 +26,8 @@ regolamento::regolamento(QWidget* parent) : finestraprincipale(8, parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     // Part of the window's design: shown from its creation on.
     Text1->setText(testoregolamento());
+    // The text box reaches down to the bottom row: the forum button stands at the top right.
+    place(forum, 8280, 660, 1095, 375);
 
     passo->setTextFormat(Qt::PlainText);
 
@@ -45,8 +47,9 @@ QString regolamento::testoregolamento()
 void regolamento::Form_Load()
 {
     finestraprincipale::Form_Load();
-    passo->setText(QStringLiteral("La stampa del regolamento avviene automaticamente su WORD, "
-                                  "dove può essere integrato e modificato."));
+    stampalibreria::impostapasso(
+        passo, QStringLiteral("La stampa del regolamento avviene automaticamente su WORD, "
+                              "dove può essere integrato e modificato."));
 }
 
 void regolamento::stampa_Click()

@@ -86,6 +86,8 @@ sentenze::sentenze(QWidget* parent) : finestraprincipale(7, parent)
     sent->setFont(sansFont(9.75));
     setBackground(sent, Qt::white);
     setForeground(sent, darkBlue);
+    // The text box reaches down to the bottom row: the forum button stands at the top right.
+    place(forum, 8280, 660, 1095, 375);
 
     passo->setTextFormat(Qt::PlainText);
 
@@ -107,8 +109,9 @@ void sentenze::Form_Load()
         totale += tabella.conta(i);
     }
     Label1->setText(numberText(totale) + QStringLiteral(" sentenze totali"));
-    passo->setText(QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le "
-                                  "sentenze disponibili"));
+    stampalibreria::impostapasso(
+        passo, QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le "
+                              "sentenze disponibili"));
 }
 
 void sentenze::List1_Click()
@@ -129,7 +132,8 @@ void sentenze::List1_Click()
 void sentenze::contasentenze()
 {
     quantesentenze = tabella.conta(argomentoscelto);
-    passo->setText(QStringLiteral("visualizzazione delle ") + numberText(quantesentenze) +
+    stampalibreria::impostapasso(
+        passo, QStringLiteral("visualizzazione delle ") + numberText(quantesentenze) +
                    QStringLiteral(" sentenze relative all'argomento scelto"));
 }
 

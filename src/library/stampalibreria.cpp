@@ -1,6 +1,7 @@
 #include "stampalibreria.h"
 
 #include "frame/documentoword.h"
+#include "frame/fitfont.h"
 #include "frame/registrocondominio.h"
 
 #include <QLabel>
@@ -8,10 +9,16 @@
 namespace vemiro::stampalibreria
 {
 
+void impostapasso(QLabel* passo, const QString& text)
+{
+    passo->setText(text);
+    shrinkWrappedToFit(passo);
+}
+
 QString inizia(QLabel* passo, const QString& loading, const QString& font, const QString& after)
 {
     const QString previous = passo->text();
-    passo->setText(loading);
+    impostapasso(passo, loading);
     documentoword::aprireword(font);
     documentoword::aggiungiparagrafo(20, QStringLiteral("Condominio: ") +
                                              registro().nomecondominio.toText() + after);
@@ -21,7 +28,7 @@ QString inizia(QLabel* passo, const QString& loading, const QString& font, const
 void concludi(QLabel* passo, const QString& document, const QString& success, const QString& failed)
 {
     documentoword::giustificatutto();
-    passo->setText(documentoword::mostradocumento(document) ? success : failed);
+    impostapasso(passo, documentoword::mostradocumento(document) ? success : failed);
 }
 
 } // namespace vemiro::stampalibreria
