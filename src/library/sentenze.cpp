@@ -165,12 +165,11 @@ void sentenze::stampa_Click()
                                QStringLiteral("Century Gothic"), QString(fineparagrafo));
     const QString argomento = tabella.argomento(argomentoscelto);
     const int prima = conta->text().toInt();
-    for (bool first = true;; first = false) {
+    for (;;) {
         const int n = conta->text().toInt();
-        documentoword::continuaparagrafo(first ? std::optional<double>(12) : std::nullopt,
-                                         QString(2, fineparagrafo) + QStringLiteral("Sentenza n.") +
-                                             conta->text() + QStringLiteral(": ") + argomento +
-                                             fineparagrafo);
+        documentoword::continuaparagrafo(12, QString(2, fineparagrafo) +
+                                                 QStringLiteral("Sentenza n.") + conta->text() +
+                                                 QStringLiteral(": ") + argomento + fineparagrafo);
         documentoword::continuaparagrafo(std::nullopt,
                                          tabella.sentenza(argomentoscelto, n) + fineparagrafo);
         if (tuttesentenze != 1)
