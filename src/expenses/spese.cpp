@@ -84,14 +84,14 @@ void spese::buildHeader()
     QWidget* c = client();
     lb1 = add(heading(c, QStringLiteral("Condominio:"),
                       QStringLiteral("il nome del condominio su cui si opera")),
-              120, 600, 1095, 255);
-    nome = add(boxLabel(c, QString(), cyan, Qt::AlignLeft), 1215, 600, 4455, 255);
+              120, 600, 1215, 255);
+    nome = add(boxLabel(c, QString(), cyan, Qt::AlignLeft), 1335, 600, 4320, 255);
     nome->setObjectName(QStringLiteral("nome"));
     setForeground(nome, blue);
     Label2 = add(heading(c, QStringLiteral("tot.condomini"),
                          QStringLiteral("il numero totale dei condomini")),
-                 5790, 600, 1215, 255);
-    tot = add(boxLabel(c, QString(), cyan, Qt::AlignHCenter), 7005, 600, 615, 255);
+                 5775, 600, 1335, 255);
+    tot = add(boxLabel(c, QString(), cyan, Qt::AlignHCenter), 7110, 600, 615, 255);
     tot->setObjectName(QStringLiteral("tot"));
     setForeground(tot, blue);
 
@@ -109,42 +109,45 @@ void spese::buildHeader()
 
     Label5 = add(heading(c, QStringLiteral("somma da ripartire (euro):"),
                          QStringLiteral("la somma da ripartire tra i condomini")),
-                 1110, 930, 2055, 255);
-    spesatotale = add(new TextBox(c), 3165, 930, 1335, 285);
+                 1110, 930, 2415, 255);
+    spesatotale = add(new TextBox(c), 3525, 930, 1215, 285);
     spesatotale->setObjectName(QStringLiteral("spesatotale"));
     spesatotale->onChange([this] { spesatotale_Change(); });
     Label7 = add(heading(c, QStringLiteral("tipo di spesa:"),
                          QStringLiteral("il tipo di spesa da ripartire")),
-                 4620, 930, 1215, 255);
-    tipospesa = add(new TextBox(c), 5835, 930, 3555, 285);
+                 4860, 930, 1335, 255);
+    tipospesa = add(new TextBox(c), 6195, 930, 3195, 285);
     tipospesa->setObjectName(QStringLiteral("tipospesa"));
     tipospesa->onChange([this] { tipospesa_Change(); });
 
     Label12 = add(heading(c, QStringLiteral("data:"),
                           QStringLiteral("digitare una data nel formato gg/mm/aaaa")),
-                  4620, 1260, 1215, 255);
-    dataspesa = add(new TextBox(c), 5835, 1260, 1335, 285);
+                  4860, 1260, 1335, 255);
+    dataspesa = add(new TextBox(c), 6195, 1260, 1215, 285);
     dataspesa->setObjectName(QStringLiteral("dataspesa"));
     dataspesa->onChange([this] { dataspesa_change(); });
     Label13 = add(
         heading(c, QStringLiteral("tot.spese"), QStringLiteral("il tipo di spesa da ripartire")),
-        7290, 1260, 1215, 255);
-    totspe = add(boxLabel(c, QString(), cyan, Qt::AlignHCenter), 8505, 1260, 885, 255);
+        7530, 1260, 1095, 255);
+    totspe = add(boxLabel(c, QString(), cyan, Qt::AlignHCenter), 8625, 1260, 765, 255);
     totspe->setObjectName(QStringLiteral("totspe"));
     setForeground(totspe, blue);
+    // The header's headings hold one line each.
+    for (QLabel* label : {lb1, Label2, Label5, Label7, Label12, Label13})
+        label->setWordWrap(false);
 }
 
 void spese::buildTypes()
 {
     QWidget* c = client();
-    Frame1 = add(new QGroupBox(QStringLiteral("gestione"), c), 120, 1560, 1815, 1020);
+    Frame1 = add(new QGroupBox(QStringLiteral("gestione"), c), 120, 1560, 2055, 1020);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     const char* kinds[3] = {"", "preventivi", "spese"};
     const char* kindTips[3] = {"", "gestione dei dati con riferimento al bilancio preventivo",
                                "gestione delle spese effettuate"};
     for (int k = 1; k <= 2; ++k) {
         Option2[k] = add(new QRadioButton(QString::fromUtf8(kinds[k]), Frame1), 120,
-                         240 + (k - 1) * 360, 1095, 255);
+                         240 + (k - 1) * 360, 1455, 255);
         setName(Option2[k], "Option2", k);
         Option2[k]->setToolTip(QString::fromUtf8(kindTips[k]));
         connect(Option2[k], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -152,7 +155,7 @@ void spese::buildTypes()
                 Option2_Click(k);
         });
     }
-    esport = add(new QPushButton(QStringLiteral("»"), Frame1), 1260, 240, 435, 615);
+    esport = add(new QPushButton(QStringLiteral("»"), Frame1), 1575, 240, 375, 615);
     esport->setObjectName(QStringLiteral("esport"));
     esport->setToolTip(QStringLiteral("esportazione dei dati della spesa prevista verso quella "
                                       "effettuata"));
@@ -160,7 +163,7 @@ void spese::buildTypes()
 
     Label6 = add(heading(c, QString(31, u' ') + QStringLiteral("Tipologia di calcolo:"),
                          QStringLiteral("il tipo di calcolo di ripartizione delle spese")),
-                 2055, 1560, 7335, 255);
+                 2295, 1560, 7095, 255);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     struct Tipo {
         const char* caption;
@@ -181,8 +184,8 @@ void spese::buildTypes()
     for (int k = 1; k <= 6; ++k) {
         const bool firstColumn = k <= 3;
         const int top = 1860 + ((k - 1) % 3) * 240;
-        const int left = firstColumn ? 2175 : 5175;
-        const int width = k >= 5 ? 255 : (firstColumn ? 2895 : 3255);
+        const int left = firstColumn ? 2415 : 5175;
+        const int width = k >= 5 ? 255 : (firstColumn ? 2760 : 4215);
         Option1[k] =
             add(new QRadioButton(QString::fromUtf8(tipi[k].caption), c), left, top, width, 240);
         setName(Option1[k], "Option1", k);
@@ -194,12 +197,12 @@ void spese::buildTypes()
     }
     art1124 = add(
         new QPushButton(QStringLiteral("art.1124 Codice Civile (&scale)") + QString(11, u' '), c),
-        5430, 2100, 3255, 240);
+        5430, 2100, 3960, 240);
     art1124->setObjectName(QStringLiteral("art1124"));
     art1124->setToolTip(QStringLiteral("cliccare per visualizzare l'art.1124 del Codice Civile"));
     connect(art1124, &QPushButton::clicked, this, [this] { art1124_Click(); });
     art1126 = add(new QPushButton(QStringLiteral("art.1126 Codice Civile (&lastrici solari)"), c),
-                  5430, 2340, 3255, 240);
+                  5430, 2340, 3960, 240);
     art1126->setObjectName(QStringLiteral("art1126"));
     art1126->setToolTip(QStringLiteral("cliccare per visualizzare l'art.1126 del Codice Civile"));
     connect(art1126, &QPushButton::clicked, this, [this] { art1126_Click(); });

@@ -1,0 +1,213 @@
+#include "spesefixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace vemiro;
+using namespace vemiro::testing;
+
+namespace
+{
+
+// Types and saves expenses 1..count of the kind chosen, each amount 100 times its number, every
+// unit taking part by millesimi; the window stays on the last one.
+void typeSeries(SpeseWindow& f, int kind, int count)
+{
+    f.chooseNewSeries(kind);
+    for (int n = 1; n <= count; ++n) {
+        if (n > 1)
+            f.w->VScroll2->setValue(n);
+        f.typeHeader(QString::number(100 * n), QStringLiteral("spesa %1").arg(n),
+                     QStringLiteral("%1/02/2026").arg(n));
+        if (n == 1) {
+            f.w->Option1[1]->click();
+            f.w->tutti->click();
+        }
+        f.w->run(QStringLiteral("salva_Click"));
+    }
+}
+
+SpesaLetta readBack(const QString& path, const QString& kind)
+{
+    const LetturaSpesa letta = leggifilespesa(path, kind, false);
+    if (const FileError* error = std::get_if<FileError>(&letta))
+        qFatal("%s", qPrintable(error->message));
+    return std::get<SpesaLetta>(letta);
+}
+
+} // namespace
+
+class TestSpeseSerie : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exportAsksBeforeReplacingAnActualFile();
+    void exportRefusedByTheCheckStaysOnTheBudget();
+    void copyGoesToTheFirstFreeNumberWithoutPaymentDates();
+    void copyWithEvery200NumbersUsed();
+    void switchingKindsOpensTheOtherSeries();
+    void newNumberForgetsThePaymentDates();
+    void badFileChangesNothing();
+    void noKindNoOpen();
+    void screenshotWithASmallSeries();
+};
+
+void TestSpeseSerie::exportAsksBeforeReplacingAnActualFile()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 1, 3);
+    QVERIFY(f.w->esport->isEnabled());
+    QVERIFY(QFileInfo::exists(f.path(QStringLiteral("preventivi"), 3)));
+    const QString actual3 = f.path(QStringLiteral("spese"), 3);
+    {
+        QFile old(actual3);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    serie().pagato[1] = Value(QStringLiteral("01/01/2026"));
+
+    // No: nothing written, still on budget 3.
+    f.boxes.answers.enqueue(answerNo);
+    f.w->esport->click();
+    QCOMPARE(f.boxes.shown.last().style, int(style::YesNo | style::Question));
+    QVERIFY(f.boxes.lastPrompt().contains(QStringLiteral("sostituirla")));
+    QCOMPARE(f.w->gestione, QStringLiteral("preventivi"));
+    QCOMPARE(f.w->VScroll2->value(), 3);
+    QFile unchanged(actual3);
+    QVERIFY(unchanged.open(QIODevice::ReadOnly));
+    QCOMPARE(unchanged.readAll(), QByteArray("old"));
+
+    // Yes: actual 3 holds budget 3 with empty payment lines; the window shows actual 1.
+    f.w->esport->click();
+    const SpesaLetta written = readBack(actual3, QStringLiteral("spese"));
+    QCOMPARE(written.importospesa, Value(QStringLiteral("300")));
+    QCOMPARE(written.unita[1].pagato, Value(QString()));
+    QCOMPARE(written.unita[2].sollecito, Value(QString()));
+    QCOMPARE(f.w->gestione, QStringLiteral("spese"));
+    QVERIFY(f.w->Option2[2]->isChecked());
+    QVERIFY(!f.w->esport->isEnabled());
+    QCOMPARE(f.w->VScroll2->value(), 1);
+    QCOMPARE(f.w->spesatotale->text(), QString());
+    QCOMPARE(f.dialogs.asked.size(), 1); // only the first open of the budget series asked
+}
+
+void TestSpeseSerie::exportRefusedByTheCheckStaysOnTheBudget()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 1, 1);
+    SpeseWindow::type(f.w->tipospesa, QString());
+    f.w->esport->click();
+    QCOMPARE(f.boxes.lastPrompt(), QStringLiteral("Digitare il tipo di spesa."));
+    QCOMPARE(f.w->gestione, QStringLiteral("preventivi"));
+    QVERIFY(f.w->Option2[1]->isChecked());
+    QCOMPARE(f.w->spesatotale->text(), QStringLiteral("100"));
+    QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("spese"), 1)));
+}
+
+void TestSpeseSerie::copyGoesToTheFirstFreeNumberWithoutPaymentDates()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 2, 3);
+    f.w->VScroll2->setValue(2);
+    QCOMPARE(f.w->spesatotale->text(), QStringLiteral("200"));
+    serie().pagato[1] = Value(QStringLiteral("01/03/2026"));
+    f.w->ns->click();
+    QCOMPARE(f.w->VScroll2->value(), 4);
+    QCOMPARE(f.w->ns->text(), QStringLiteral("4"));
+    QCOMPARE(f.w->spesatotale->text(), QStringLiteral("200"));
+    QCOMPARE(f.w->totspe->text(), QStringLiteral("4"));
+    const SpesaLetta copy = readBack(f.path(QStringLiteral("spese"), 4), QStringLiteral("spese"));
+    QCOMPARE(copy.descrizionespesa, Value(QStringLiteral("spesa 2")));
+    QCOMPARE(copy.unita[1].pagato, Value(QString()));
+    // Expense 3 is untouched.
+    QCOMPARE(readBack(f.path(QStringLiteral("spese"), 3), QStringLiteral("spese")).importospesa,
+             Value(QStringLiteral("300")));
+}
+
+void TestSpeseSerie::copyWithEvery200NumbersUsed()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 2, 1);
+    for (int n = 2; n <= 200; ++n)
+        QVERIFY(
+            QFile::copy(f.path(QStringLiteral("spese"), 1), f.path(QStringLiteral("spese"), n)));
+    f.w->ns->click();
+    QCOMPARE(f.boxes.lastPrompt(),
+             QStringLiteral("Sono già archiviate 200 spese: non è possibile aggiungerne altre."));
+    QCOMPARE(f.w->VScroll2->value(), 1);
+}
+
+void TestSpeseSerie::switchingKindsOpensTheOtherSeries()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 1, 2);
+    f.w->Option2[2]->click();
+    QCOMPARE(f.dialogs.asked.size(), 1);
+    QCOMPARE(f.w->VScroll2->value(), 1);
+    QCOMPARE(serie().importospesa[2], Value(QString()));
+    QCOMPARE(serie().descrizionespesa[2], Value(QStringLiteral("spesa 2")));
+    typeSeries(f, 2, 1);
+    f.w->Option2[1]->click();
+    QCOMPARE(f.w->gestione, QStringLiteral("preventivi"));
+    QCOMPARE(f.w->spesatotale->text(), QStringLiteral("100"));
+    QCOMPARE(f.w->totspe->text(), QStringLiteral("2"));
+}
+
+void TestSpeseSerie::newNumberForgetsThePaymentDates()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 2, 1);
+    serie().pagato[2] = Value(QStringLiteral("05/02/2026"));
+    serie().sollecito[2] = Value(QStringLiteral("06/02/2026"));
+    f.w->VScroll2->setValue(2);
+    QCOMPARE(serie().pagato[2], Value(QString()));
+    QCOMPARE(serie().sollecito[2], Value(QString()));
+}
+
+void TestSpeseSerie::badFileChangesNothing()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    const QString bad = QDir(f.folder.path()).filePath(QStringLiteral("Vemiro-spese-X- 2026 1"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"X\",600,\"1\",\"a\",\"1/1/2026\",1\r\n");
+    file.close();
+    f.dialogs.files.enqueue(bad);
+    f.w->Option2[2]->click();
+    QCOMPARE(f.boxes.lastPrompt(),
+             "Impossibile aprire il file \"" + QDir::toNativeSeparators(bad) +
+                 "\": il numero dei condomini (600) non è un numero intero da 0 a 500.");
+    QCOMPARE(registro().numerocondomini, 2);
+    QCOMPARE(registro().nomecondominio, Value(QStringLiteral("Condominio Aurora")));
+    QCOMPARE(f.w->cartella, QString());
+}
+
+void TestSpeseSerie::noKindNoOpen()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    f.w->run(QStringLiteral("apri_Click"));
+    QCOMPARE(f.boxes.lastPrompt(),
+             QStringLiteral("Scegliere il tipo di gestione (preventivi o spese)."));
+    QCOMPARE(f.boxes.shown.last().title, identity().titolocontrollo);
+    f.w->VScroll2->setValue(3);
+    QCOMPARE(f.boxes.shown.size(), 2); // the move settles on 1 and opens there once
+    QVERIFY(f.dialogs.asked.isEmpty());
+    QCOMPARE(f.w->nomefile, QString());
+}
+
+void TestSpeseSerie::screenshotWithASmallSeries()
+{
+    registrocondominio reg = unitsRegister({250, 180.5, 320, 249.5});
+    reg.nomecondomino[2] = Value(QStringLiteral("Nicolò Bianchi"));
+    SpeseWindow f(std::move(reg));
+    typeSeries(f, 2, 2);
+    f.w->Option1[2]->click();
+    SpeseWindow::type(f.w->perc[1], QStringLiteral("10"));
+    const QString shot = QDir::current().filePath(QStringLiteral("spese.png"));
+    QVERIFY(f.w->grab().save(shot));
+    qInfo("screenshot: %s", qPrintable(shot));
+}
+
+QTEST_MAIN(TestSpeseSerie)
+#include "test_spese_serie.moc"
