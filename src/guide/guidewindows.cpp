@@ -1,6 +1,7 @@
 #include "guidewindows.h"
 
 #include "finestraguida.h"
+#include "prodotti.h"
 #include "sommario.h"
 
 #include "platform/forms.h"
@@ -14,6 +15,7 @@ void defineGuideWindows()
     for (const guide::GuideChapter& chapter : guide::guideChapters())
         forms.define(chapter.form, [&chapter] { return new finestraguida(chapter); });
     forms.define(QStringLiteral("sommario"), [] { return new sommario; });
+    forms.define(QStringLiteral("prodotti"), [] { return new prodotti; });
 }
 
 } // namespace vemiro
