@@ -12,7 +12,7 @@ namespace
 {
 
 // Sums compared with 100 % allow for floating-point noise: 0,2 + 83,9 + 15,9 is exactly 100.
-constexpr double sumTolerance = 1e-12;
+constexpr double sumTolerance = wholeNumberNoise;
 
 // A quantity as the distribution reads it: blank as 0, a number as itself, a text by Italian
 // conversion; nothing for a text that is not a number.
