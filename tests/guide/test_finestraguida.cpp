@@ -148,6 +148,17 @@ private slots:
         }
     }
 
+    void titlesFitTheirLabels()
+    {
+        for (const guide::GuideChapter& chapter : guide::guideChapters()) {
+            const QLabel* title = chapterWindow(chapter.form)->Label1;
+            QVERIFY(title->font().bold());
+            QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <=
+                         title->contentsRect().width(),
+                     qPrintable(chapter.form));
+        }
+    }
+
     void lawChapters_data()
     {
         QTest::addColumn<QString>("form");

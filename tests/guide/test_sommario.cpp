@@ -149,6 +149,20 @@ private slots:
         QVERIFY(s->isVisible());
     }
 
+    // Each entry fits its label, also in bold under the pointer.
+    void entriesFitBold()
+    {
+        sommario* s = contents();
+        for (int k = 1; k <= sommario::entryCount; ++k) {
+            s->lbl_MouseMove(k);
+            const QLabel* label = s->lbl[k];
+            QVERIFY(label->font().bold());
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
+                     qPrintable(label->text()));
+        }
+    }
+
     void outsideIndexOpensTheManual()
     {
         contents()->puls_Click(0);
