@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
             return 1;
         }
         const QByteArray bytes = file.readAll();
+        // Named first, so that an input that aborts is known.
+        std::fprintf(stderr, "%s\n", argv[i]);
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                std::size_t(bytes.size()));
     }

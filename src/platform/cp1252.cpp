@@ -47,12 +47,6 @@ Cp1252Result toCp1252(const QString& text)
             *out++ = char(u);
             continue;
         }
-        // The five undefined bytes, read as their Latin-1 controls, are written back as they
-        // were, so that a file read unchanged can be saved again.
-        if (u >= 0x80 && u < 0xA0 && high[u - 0x80] == 0) {
-            *out++ = char(u);
-            continue;
-        }
         const auto found = std::find(high.begin(), high.end(), u);
         if (found == high.end()) {
             result.unencodable = c;

@@ -111,26 +111,6 @@ double toDouble(const std::string& normalized)
     return number;
 }
 
-// The shortest decimal form of a non-negative number written without exponent ("0.000015").
-QString plainDecimal(double number)
-{
-    char buffer[40];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific, 14);
-    // Mantissa digits and exponent of the 15-significant-digit form, trailing zeros dropped.
-    const QString text = QString::fromLatin1(buffer, written.ptr - buffer);
-    const qsizetype e = text.indexOf(u'e');
-    QString mantissa = text.left(e).remove(u'.');
-    const int exponent = text.mid(e + 1).toInt();
-    while (mantissa.size() > 1 && mantissa.endsWith(u'0'))
-        mantissa.chop(1);
-    if (exponent < 0)
-        return QStringLiteral("0.") + QString(-exponent - 1, u'0') + mantissa;
-    if (mantissa.size() <= exponent + 1)
-        return mantissa + QString(exponent + 1 - mantissa.size(), u'0');
-    return mantissa.left(exponent + 1) + u'.' + mantissa.mid(exponent + 1);
-}
-
 } // namespace
 
 std::optional<double> parseItalian(const QString& text)

@@ -97,15 +97,6 @@ void TestItemFile::windows1252()
     // The straight quote comes back as ” so the item still reads whole.
     QCOMPARE(readAll(ItemReader(bytes)),
              QList<Value>{Value(QStringLiteral("Nicolò, più € e ”virgolette”"))});
-
-    // Every byte reads as a character that writes back as the same byte, the five bytes the
-    // code page leaves undefined included.
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all.append(char(b));
-    const Cp1252Result back = toCp1252(fromCp1252(all));
-    QVERIFY(!back.unencodable);
-    QCOMPARE(back.bytes, all);
 }
 
 // Every byte reads as one character and writes back as the same byte, the five bytes the code
