@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expenses/spese.h"
+#include "frame/designfonts.h"
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
 #include "frame/registrocondominio.h"
@@ -62,6 +63,8 @@ public:
     explicit SpeseWindow(registrocondominio reg = registrocondominio())
     {
         inizializza();
+        substituteFonts();
+        setDesignFont();
         replaceRegister(std::move(reg));
         serie() = seriespese();
         Forms& forms = Forms::instance();

@@ -28,6 +28,7 @@ private slots:
     void clearingEmptiesWindowSeriesAndRegister();
     void typingLimitsAndEmptyMillesimi();
     void tuttiTicksOrUnticksEveryUnit();
+    void captionsFitTheirControls();
 };
 
 void TestSpeseFinestra::setUpTakesTheRegisterAndAsksNothing()
@@ -276,6 +277,37 @@ void TestSpeseFinestra::tuttiTicksOrUnticksEveryUnit()
     QCOMPARE(serie().partecipa[25], Value(0));
     QVERIFY(!f.w->Check1[10]->isChecked());
     QCOMPARE(f.w->spe[1]->text(), QStringLiteral("0,00"));
+}
+
+// At the design size with the shipped fonts every caption fits its control: one-line labels
+// and buttons in their width, wrapped headings in their height.
+void TestSpeseFinestra::captionsFitTheirControls()
+{
+    SpeseWindow f(unitsRegister({500}));
+    f.w->Option1[3]->click(); // the heating heading's longer caption
+    QStringList tooSmall;
+    for (QLabel* label : f.w->client()->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label == f.w->passo)
+            continue;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            tooSmall << label->objectName() + u' ' + label->text();
+    }
+    for (QAbstractButton* button : f.w->client()->findChildren<QAbstractButton*>()) {
+        const QString caption = QString(button->text()).remove(u'&');
+        if (caption.isEmpty())
+            continue;
+        // Option buttons need their mark beside the caption; command buttons a small margin.
+        const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+        const int needed = option ? button->sizeHint().width()
+                                  : button->fontMetrics().horizontalAdvance(caption) + 6;
+        if (needed > button->width())
+            tooSmall << button->objectName() + u' ' + caption;
+    }
+    QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestSpeseFinestra)
