@@ -154,11 +154,11 @@ void spese::tutti_Click()
 {
     seriespese& s = serie();
     const int units = registro().unitsInUse();
-    const Value first = s.partecipa[1];
-    if (first.isUnset() || first == Value(0)) {
+    const double first = s.partecipa[1].toNumberOr0();
+    if (first == 0) {
         for (int k = 1; k <= units; ++k)
             s.partecipa[k] = Value(1);
-    } else if (first == Value(1)) {
+    } else if (first == 1) {
         for (int k = 1; k <= units; ++k)
             s.partecipa[k] = Value(0);
     }

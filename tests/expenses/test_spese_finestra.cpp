@@ -29,6 +29,7 @@ private slots:
     void typingLimitsAndEmptyMillesimi();
     void tuttiTicksOrUnticksEveryUnit();
     void captionsFitTheirControls();
+    void articleButtonsAndRegisterButton();
 };
 
 void TestSpeseFinestra::setUpTakesTheRegisterAndAsksNothing()
@@ -308,6 +309,25 @@ void TestSpeseFinestra::captionsFitTheirControls()
             tooSmall << button->objectName() + u' ' + caption;
     }
     QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(" | "))));
+}
+
+void TestSpeseFinestra::articleButtonsAndRegisterButton()
+{
+    SpeseWindow f(unitsRegister({500}));
+    f.w->art1124->click();
+    QVERIFY(f.boxes.lastPrompt().startsWith(
+        QStringLiteral("ART.1124 - MANUTENZIONE E RICOSTRUZIONE DELLE SCALE - Le scale")));
+    QVERIFY(f.boxes.lastPrompt().contains(QStringLiteral("dal suolo.\rAl fine del concorso")));
+    QCOMPARE(f.boxes.shown.last().style, int(style::Information));
+    QCOMPARE(f.boxes.shown.last().title, QStringLiteral("Vemiro: Codice Civile"));
+    f.w->art1126->click();
+    QVERIFY(f.boxes.lastPrompt().endsWith(
+        QStringLiteral("in proporzione del valore del piano o della porzione di piano di "
+                       "ciascuno.")));
+    for (int k = 1; k <= 6; ++k)
+        QVERIFY(!f.w->Option1[k]->isChecked());
+    f.w->ownButton->click();
+    QVERIFY(f.register_()->isVisible());
 }
 
 QTEST_MAIN(TestSpeseFinestra)
