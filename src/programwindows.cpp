@@ -11,6 +11,7 @@
 #include "guide/guidewindows.h"
 #include "library/librarywindows.h"
 #include "meeting/meetingwindows.h"
+#include "payments/pagamenti.h"
 #include "platform/forms.h"
 #include "register/registerwindows.h"
 
@@ -41,6 +42,7 @@ void defineSubsystemWindows()
     defineRegisterWindows();
     defineConduttoreWindow();
     defineSpeseWindow();
+    definePaymentsWindows();
     defineMeetingWindows();
     defineGuideWindows();
     defineLibraryWindows();

@@ -17,11 +17,9 @@ namespace
 // its entries when the window registers them; an entry whose handler is registered fails the
 // test, so the list only ever shrinks.
 const QStringList notBuiltYet = {
-    "spese:stampa_Click",          "spese:stampatutto_Click",      "spese:avviso_click",
-    "pagamenti:apri_Click",        "pagamenti:salva_Click",        "pagamenti:stampa_Click",
-    "pagamenti:stampatutto_Click", "pagamenti:sollecitiamo_Click", "pagamenti:riceviamo_Click",
-    "pagamenti:schedatutti_Click", "pagamenti:bilancio_click",     "pagamenti:controlla_Click",
-    "pagamenti:cancella_Click",    "pagamenti:VScroll2_Change",    "pagamenti:cmdspese_Click",
+    "spese:stampa_Click",
+    "spese:stampatutto_Click",
+    "spese:avviso_click",
 };
 
 } // namespace

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "controllopagamenti.h"
+#include "serieletta.h"
+#include "stampepagamenti.h"
+
+#include "frame/finestraprincipale.h"
+
+#include <QString>
+
+#include <array>
+#include <variant>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace vemiro
+{
+
+class ScrollBar;
+class TextBox;
+
+// The payments window (window 4): one expense of a series with its running totals, and a
+// ten-row grid over the units with each unit's share, payment and reminder dates and running
+// total, a mark for a printed account card and the buttons of a single reminder or receipt.
+class pagamenti : public finestraprincipale
+{
+    Q_OBJECT
+public:
+    template <class T> using Rows = std::array<T*, 11>; // rows 1 to 10; index 0 unused
+
+    explicit pagamenti(QWidget* parent = nullptr);
+    ~pagamenti() override;
+
+    void Form_Load() override;
+
+    // Kind, grid and dates.
+    void Option1_Click(int Index);
+    void pag_Change(int Index);
+    void soll_Change(int Index);
+    void VScroll1_Change();
+    void aggiornapasso();
+
+    // Expense files and running totals.
+    void apri_Click();
+    void salva_Click();
+    void VScroll2_Change();
+
+    void controlla_Click();
+    void cancella_Click();
+    void cmdspese_Click();
+
+    // Printouts.
+    void sched_Click(int Index);
+    void schedatutti_Click();
+    void stampa_Click();
+    void stampatutto_Click();
+    void bilancio_click();
+    void sollecitiamo_Click();
+    void riceviamo_Click();
+    void unsollecito_Click(int Index);
+    void unaricevuta_Click(int Index);
+
+    // Window state.
+    QString gestione;
+    QString nomefile;
+    QString cartella; // the series' folder: the one of the file picked in the open dialog
+    int spesacaricata = 0;
+    int primariga = 1;
+    int stampainserie = 0;
+    int unsolosollecito = 0;
+    int unasolaricevuta = 0;
+    // Expense n (the selection) was read from its file and may be saved.
+    bool caricata = false;
+    // Payment or reminder dates typed or stamped since the expense was read or saved.
+    bool datedasalvare = false;
+
+    // Header.
+    QLabel* lb1 = nullptr;
+    QLabel* nome = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* tot = nullptr;
+    QLabel* Label10 = nullptr;
+    std::array<QRadioButton*, 3> Option1{}; // [1] preventivi, [2] spese
+    QLabel* ann = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* spesatotale = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* tipospesa = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* dataspesa = nullptr;
+    ScrollBar* VScroll2 = nullptr;
+    QLabel* ns = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* totanno = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* totspe = nullptr;
+
+    // Grid.
+    ScrollBar* VScroll1 = nullptr;
+    QLabel* Label56 = nullptr;
+    QLabel* Label57 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label9 = nullptr;
+    Rows<QRadioButton> sched{};
+    Rows<QLabel> num{};
+    Rows<QLabel> nomcond{};
+    Rows<QLabel> indir{};
+    Rows<QLabel> spe{};
+    Rows<TextBox> pag{};
+    Rows<TextBox> soll{};
+    Rows<QLabel> pagann{};
+    Rows<QPushButton> unsollecito{};
+    Rows<QPushButton> unaricevuta{};
+
+private:
+    void buildHeader();
+    void buildGrid();
+    void registerHandlers();
+
+    StatoFinestraPagamenti stato() const;
+    bool gestionescelta() const;
+    void impostagestione(int Index);
+    void dateChange(int Index, Rows<TextBox>& boxes, bool pagamento);
+    void abilitapulsanti(int Index);
+
+    // The series the state names, or why none can be named.
+    std::variant<ArchivioSpese, QString> archivio() const;
+    std::optional<ArchivioSpese> archiviooppure();
+    // The open dialog for the first file of a series; nothing when cancelled.
+    std::optional<QString> sceglifile();
+    // Unsaved dates: asks once whether to save them before they would be read over.
+    void chiedisalvataggio();
+    // Reads files 1..n and shows expense n with its running totals.
+    void ricostruisci(int n);
+    // Shows expense `numero` after files 1..lette of `serie` were loaded into the state.
+    void mostraserie(const SerieLetta& serie, int lette, int numero);
+    void mostraspesa(int n);
+    void impostaselezione(int n);
+    void contaspese();
+
+    // Printouts.
+    bool rifiutastampa();
+    stampepagamenti::Condominio condominio() const;
+    std::optional<SerieLetta> leggiarchiviate(int fino);
+    stampepagamenti::Sezione sezionecorrente() const;
+    void lettere(stampepagamenti::Lettera tipo, int singola);
+    bool mostra(const QString& documento, const QString& precedente, const QString& successo);
+};
+
+// Defines the payments window in the window registry.
+void definePaymentsWindows();
+
+} // namespace vemiro

@@ -1,0 +1,259 @@
+#include "pagamenti.h"
+
+#include "frame/modvemiro.h"
+#include "frame/registercommands.h"
+#include "frame/registrocondominio.h"
+#include "platform/controls.h"
+#include "platform/messagebox.h"
+#include "platform/numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace vemiro
+{
+
+namespace
+{
+
+void critico(const QString& messaggio)
+{
+    msgbox(messaggio, style::Critical, identity().titolocontrollo);
+}
+
+} // namespace
+
+std::variant<ArchivioSpese, QString> pagamenti::archivio() const
+{
+    return archiviospese(cartella, gestione, registro().nomecondominio, serie().datespesa[1]);
+}
+
+std::optional<ArchivioSpese> pagamenti::archiviooppure()
+{
+    std::variant<ArchivioSpese, QString> a = archivio();
+    if (const QString* messaggio = std::get_if<QString>(&a)) {
+        critico(*messaggio);
+        return std::nullopt;
+    }
+    return std::get<ArchivioSpese>(a);
+}
+
+std::optional<QString> pagamenti::sceglifile()
+{
+    CommonDialog1.DialogTitle = QStringLiteral("Apri file");
+    CommonDialog1.FileName.clear();
+    CommonDialog1.Filter =
+        QStringLiteral("Tutti i file (*.*) | *.*|File Vemiro-spese- | Vemiro-spese-*|File "
+                       "Vemiro-preventivi- | Vemiro-preventivi-*");
+    CommonDialog1.FilterIndex = gestione == gestionepreventivi ? 3 : 2;
+    for (;;) {
+        if (!CommonDialog1.ShowOpen())
+            return std::nullopt;
+        if (primofile(CommonDialog1.FileName))
+            return CommonDialog1.FileName;
+        critico(QStringLiteral("Bisogna aprire il primo file (ultimo carattere del nome = 1)."));
+    }
+}
+
+void pagamenti::chiedisalvataggio()
+{
+    if (!datedasalvare)
+        return;
+    datedasalvare = false;
+    const int risposta =
+        msgbox(QStringLiteral("Le date di pagamento o di sollecito della spesa n.%1 non sono "
+                              "state salvate: salvarle ora?")
+                   .arg(numberText(spesacaricata)),
+               style::YesNo | style::Question, identity().titolocontrollo);
+    if (risposta != answerNo)
+        salva_Click();
+}
+
+void pagamenti::apri_Click()
+{
+    if (spesacaricata <= 0)
+        spesacaricata = 1;
+    if (gestione.isEmpty()) {
+        critico(messaggiogestione());
+        return;
+    }
+    chiedisalvataggio();
+    const int n = VScroll2->value();
+    SerieLetta letta;
+    if (n > 1 || !nomefile.isEmpty()) {
+        if (nomefile.isEmpty())
+            return;
+        const std::optional<ArchivioSpese> a = archiviooppure();
+        if (!a)
+            return;
+        nomefile = a->nomefile(spesacaricata);
+        const QString path = a->percorso(spesacaricata);
+        if (!QFileInfo::exists(path))
+            return; // an expense without a file yet
+        LetturaSpesa spesa = leggifilespesa(path, gestione, spesacaricata == 1);
+        if (const FileError* error = std::get_if<FileError>(&spesa)) {
+            critico(error->message);
+            return;
+        }
+        applicaspesa(std::get<SpesaLetta>(spesa), serie(), registro(), spesacaricata);
+    } else {
+        const std::optional<QString> path = sceglifile();
+        if (!path)
+            return;
+        LetturaSpesa spesa = leggiprimofile(*path, gestione);
+        if (const FileError* error = std::get_if<FileError>(&spesa)) {
+            critico(error->message);
+            return;
+        }
+        nomefile = *path;
+        cartella = QFileInfo(*path).absolutePath();
+        applicaspesa(std::get<SpesaLetta>(spesa), serie(), registro(), spesacaricata);
+    }
+    caricata = spesacaricata == n;
+    datedasalvare = false;
+    mostraspesa(spesacaricata);
+    VScroll1_Change();
+    if (RegisterCommands* dati = registerCommands())
+        dati->showFromFirstUnit();
+}
+
+void pagamenti::salva_Click()
+{
+    if (gestione.isEmpty()) {
+        critico(messaggiogestione());
+        return;
+    }
+    if (!caricata) {
+        msgbox(QStringLiteral("Non vi è nessuna spesa da salvare: prelevare i dati "
+                              "dall'archivio."),
+               style::Exclamation, identity().titolocontrollo);
+        return;
+    }
+    const std::optional<ArchivioSpese> a = archiviooppure();
+    if (!a)
+        return;
+    // The expense read last: when a move asks to save first, the selection has already moved.
+    const int n = spesacaricata;
+    nomefile = a->nomefile(n);
+    if (const std::optional<FileError> error =
+            salvaspesa(a->percorso(n), serie(), registro(), n, gestione)) {
+        critico(QStringLiteral("La spesa n.%1 non è stata salvata:\r%2")
+                    .arg(numberText(n), error->message));
+        return;
+    }
+    datedasalvare = false;
+}
+
+void pagamenti::VScroll2_Change()
+{
+    const int n = VScroll2->value();
+    ns->setText(QString::number(n));
+    const int m = numerosenzavuoti(serie(), n);
+    if (m != n) {
+        VScroll2->setValue(m);
+        return;
+    }
+    chiedisalvataggio();
+    ricostruisci(n);
+}
+
+void pagamenti::impostaselezione(int n)
+{
+    VScroll2->blockSignals(true);
+    VScroll2->setValue(n);
+    VScroll2->blockSignals(false);
+    ns->setText(QString::number(n));
+}
+
+void pagamenti::ricostruisci(int n)
+{
+    if (gestione.isEmpty()) {
+        critico(messaggiogestione());
+        return;
+    }
+    SerieLetta letta;
+    if (nomefile.isEmpty()) {
+        // A new window knows no series yet: its first file is picked in the open dialog.
+        if (n > 1)
+            return;
+        const std::optional<QString> path = sceglifile();
+        if (!path)
+            return;
+        LetturaSpesa primo = leggiprimofile(*path, gestione);
+        if (const FileError* error = std::get_if<FileError>(&primo)) {
+            critico(error->message);
+            return;
+        }
+        nomefile = *path;
+        cartella = QFileInfo(*path).absolutePath();
+        letta.spese.push_back(std::move(std::get<SpesaLetta>(primo)));
+    } else {
+        const std::optional<ArchivioSpese> a = archiviooppure();
+        if (!a)
+            return;
+        letta = leggiserie(*a, n);
+        // A missing file n is a new expense; anything else missing or unreadable stops here,
+        // on the last expense read, rather than counting another expense's shares for it.
+        if (letta.nonletta && (*letta.nonletta < n || letta.errore)) {
+            critico(messaggiofilemancante(*a, letta));
+            n = std::max(letta.lette(), 1);
+        }
+    }
+    mostraserie(letta, std::min(letta.lette(), n), n);
+}
+
+void pagamenti::mostraserie(const SerieLetta& letta, int lette, int numero)
+{
+    seriespese& s = serie();
+    registrocondominio& reg = registro();
+    const TotaliProgressivi totali = caricaserie(letta, lette, s, reg);
+    impostaselezione(numero);
+    spesacaricata = numero;
+    caricata = lette == numero;
+    datedasalvare = false;
+    totanno->setText(testototale(totali.totanno));
+    if (lette > 0) {
+        const std::optional<int> anno = annodata(s.datespesa[1]);
+        ann->setText(QStringLiteral("Anno ") + (anno ? numberText(*anno) : QString()));
+    }
+    mostraspesa(numero);
+    VScroll1_Change();
+    contaspese();
+    if (lette > 0)
+        if (RegisterCommands* dati = registerCommands())
+            dati->showFromFirstUnit();
+}
+
+void pagamenti::mostraspesa(int n)
+{
+    const seriespese& s = serie();
+    const registrocondominio& reg = registro();
+    nome->setText(reg.nomecondominio.toText());
+    tot->setText(QString::number(reg.numerocondomini));
+    if (!caricata && n == VScroll2->value()) {
+        // No file holds expense n: the header of the expense read before is not its own.
+        spesatotale->clear();
+        tipospesa->clear();
+        dataspesa->clear();
+        for (int i = 1; i <= 10; ++i)
+            spe[i]->clear();
+        return;
+    }
+    spesatotale->setText(s.importospesa[size_t(n)].toText());
+    tipospesa->setText(s.descrizionespesa[size_t(n)].toText());
+    dataspesa->setText(s.datespesa[size_t(n)].toText());
+}
+
+void pagamenti::contaspese()
+{
+    const std::variant<ArchivioSpese, QString> a = archivio();
+    if (!std::holds_alternative<ArchivioSpese>(a))
+        return;
+    const ArchivioSpese& archivio = std::get<ArchivioSpese>(a);
+    const ConteggioSpese conteggio = vemiro::contaspese(archivio);
+    totspe->setText(QString::number(conteggio.file));
+    nomefile = archivio.nomefile(conteggio.primalibera.value_or(seriespese::maxspese));
+}
+
+} // namespace vemiro

@@ -1,0 +1,392 @@
+#include "pagamenti.h"
+
+#include "frame/documentoword.h"
+#include "frame/modvemiro.h"
+#include "frame/registrocondominio.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/messagebox.h"
+#include "platform/numbers.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace vemiro
+{
+
+using namespace stampepagamenti;
+
+namespace
+{
+
+QString annodi(const Value& data)
+{
+    const std::optional<int> anno = annodata(data);
+    return anno ? numberText(*anno) : QString();
+}
+
+QString testo(const Value& value)
+{
+    return value.toText();
+}
+
+QString testototaleunita(const Value& totale)
+{
+    return totale.isBlank() ? QString() : italianText(totale.toNumberOr0());
+}
+
+// A unit of a read expense, or nothing for a number past its units.
+const SpesaLetta::Unita* unitadi(const SpesaLetta& spesa, int k)
+{
+    return k >= 1 && k <= spesa.numerocondomini ? &spesa.unita[size_t(k)] : nullptr;
+}
+
+int archiviate(const QLabel* totspe)
+{
+    return std::clamp(int(leadingNumber(totspe->text())), 0, seriespese::maxspese);
+}
+
+} // namespace
+
+bool pagamenti::rifiutastampa()
+{
+    if (!spesatotale->text().isEmpty() && registro().numerocondomini > 0)
+        return false;
+    msgbox(nullaDaStampare, style::Exclamation, identity().titolocontrollo);
+    return true;
+}
+
+Condominio pagamenti::condominio() const
+{
+    const registrocondominio& reg = registro();
+    return {reg.nomecondominio.toText(), reg.numerocondomini, gestione};
+}
+
+std::optional<SerieLetta> pagamenti::leggiarchiviate(int fino)
+{
+    if (fino <= 0)
+        return SerieLetta{};
+    const std::optional<ArchivioSpese> a = archiviooppure();
+    if (!a)
+        return std::nullopt;
+    SerieLetta letta = leggiserie(*a, fino);
+    if (letta.nonletta) {
+        msgbox(messaggiofilemancante(*a, letta), style::Critical, identity().titolocontrollo);
+        return std::nullopt;
+    }
+    return letta;
+}
+
+bool pagamenti::mostra(const QString& documento, const QString& precedente, const QString& successo)
+{
+    const bool mostrato = documentoword::mostradocumento(documento);
+    passo->setText(mostrato ? successo : precedente);
+    return mostrato;
+}
+
+void pagamenti::sched_Click(int Index)
+{
+    seriespese& s = serie();
+    const int k = std::clamp(int(leadingNumber(num[Index]->text())), 0, seriespese::maxcondomini);
+    // A click toggles the button; the mark shows only what was printed.
+    sched[Index]->setChecked(s.schedastampata[size_t(k)]);
+    if (rifiutastampa())
+        return;
+    chiedisalvataggio();
+    const QString precedente = passo->text();
+    passo->setText(caricando);
+    const int t = archiviate(totspe);
+    const std::optional<SerieLetta> letta = leggiarchiviate(t);
+    if (!letta) {
+        passo->setText(precedente);
+        return;
+    }
+    const registrocondominio& reg = registro();
+    const int n = VScroll2->value();
+
+    // Every card is built from the one reading of the series: row e shows expense e as the
+    // window shows it when it stands on e, the totals those of the last archived expense.
+    TotaliProgressivi totali;
+    for (int e = 1; e <= t; ++e)
+        totali.aggiungi(letta->spesa(e));
+    const SpesaLetta* ultima = t > 0 ? &letta->spesa(t) : nullptr;
+    const int unitadopo = ultima ? ultima->numerocondomini : reg.numerocondomini;
+
+    std::vector<int> unita;
+    if (stampainserie == 1)
+        for (int u = 1; u <= std::max(unitadopo, 1); ++u)
+            unita.push_back(u);
+    else
+        unita.push_back(k);
+
+    std::vector<Scheda> schede;
+    schede.reserve(unita.size());
+    for (int u : unita) {
+        const bool prima = schede.empty();
+        Scheda scheda;
+        // The first card is headed by the expense shown when the command starts; the next
+        // ones by the last archived expense, where the first card left the window.
+        scheda.condomini = prima || !ultima ? reg.numerocondomini : unitadopo;
+        scheda.anno = annodi(prima || !ultima ? s.datespesa[size_t(n)] : ultima->datespesa);
+        if (prima || !ultima) {
+            scheda.nomecondomino = testo(reg.nomecondomino[size_t(u)]);
+            scheda.indirizzo = testo(reg.indirizzo[size_t(u)]);
+        } else if (const SpesaLetta::Unita* unit = unitadi(*ultima, u)) {
+            scheda.nomecondomino = testo(unit->nomecondomino);
+            scheda.indirizzo = testo(unit->indirizzo);
+        }
+        scheda.righe.reserve(size_t(t));
+        for (int e = 1; e <= t; ++e) {
+            const SpesaLetta& spesa = letta->spesa(e);
+            Scheda::Riga riga{testo(spesa.importospesa),
+                              testo(spesa.descrizionespesa),
+                              testo(spesa.datespesa),
+                              {},
+                              {},
+                              {}};
+            if (const SpesaLetta::Unita* unit = unitadi(spesa, u)) {
+                riga.pagato = testo(unit->pagato);
+                riga.sollecito = testo(unit->sollecito);
+                riga.quota = testo(unit->quota);
+            }
+            scheda.righe.push_back(std::move(riga));
+        }
+        if (ultima) {
+            scheda.totanno = testototale(totali.totanno);
+            scheda.totale = u <= unitadopo ? testototale(totali.unita[size_t(u)]) : QString();
+        } else {
+            scheda.totanno = totanno->text();
+            scheda.totale = testototaleunita(s.totaleprogressivo[size_t(u)]);
+        }
+        schede.push_back(std::move(scheda));
+    }
+
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    scrivischede(condominio(), schede);
+    if (t > 0)
+        mostraserie(*letta, t, t);
+    if (mostra(QStringLiteral("Scheda dei pagamenti - ") + reg.nomecondominio.toText(), precedente,
+               visualizzato))
+        s.schedastampata[size_t(k)] = true;
+    sched[Index]->setChecked(s.schedastampata[size_t(k)]);
+}
+
+void pagamenti::schedatutti_Click()
+{
+    stampainserie = 1;
+    sched_Click(1);
+    sched[1]->setChecked(false);
+    stampainserie = 0;
+}
+
+Sezione pagamenti::sezionecorrente() const
+{
+    const seriespese& s = serie();
+    const registrocondominio& reg = registro();
+    const int n = VScroll2->value();
+    Sezione sezione;
+    sezione.numero = n;
+    sezione.anno = annodi(s.datespesa[size_t(n)]);
+    sezione.totanno = totanno->text();
+    sezione.importo = testo(s.importospesa[size_t(n)]);
+    sezione.descrizione = testo(s.descrizionespesa[size_t(n)]);
+    sezione.data = testo(s.datespesa[size_t(n)]);
+    sezione.tipocalcolo = s.tipocalcolo.toCount();
+    for (size_t k = 1; k <= size_t(reg.unitsInUse()); ++k)
+        sezione.righe.push_back({testo(reg.nomecondomino[k]), testo(reg.indirizzo[k]),
+                                 testo(s.quota[k]), testo(s.pagato[k]), testo(s.sollecito[k]),
+                                 testototaleunita(s.totaleprogressivo[k])});
+    return sezione;
+}
+
+void pagamenti::stampa_Click()
+{
+    if (rifiutastampa())
+        return;
+    const int n = VScroll2->value();
+    const Condominio c = condominio();
+    const Sezione prima = sezionecorrente();
+    std::optional<SerieLetta> letta;
+    int t = 0;
+    if (stampainserie == 1) {
+        // The following archived expenses: the series is counted afresh and read once.
+        chiedisalvataggio();
+        const std::optional<ArchivioSpese> a = archiviooppure();
+        if (!a)
+            return;
+        t = vemiro::contaspese(*a).file;
+        letta = leggiarchiviate(n <= t ? t : 0);
+        if (!letta)
+            return;
+    }
+    const QString precedente = passo->text();
+    passo->setText(caricando);
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    scrivisezione(c, prima, 1);
+    if (stampainserie == 1 && n <= t) {
+        TotaliProgressivi totali;
+        for (int e = 1; e <= t; ++e) {
+            const SpesaLetta& spesa = letta->spesa(e);
+            totali.aggiungi(spesa);
+            if (e <= n)
+                continue;
+            Sezione sezione;
+            sezione.numero = e;
+            sezione.anno = annodi(spesa.datespesa);
+            sezione.totanno = testototale(totali.totanno);
+            sezione.importo = testo(spesa.importospesa);
+            sezione.descrizione = testo(spesa.descrizionespesa);
+            sezione.data = testo(spesa.datespesa);
+            sezione.tipocalcolo = spesa.tipocalcolo.toCount();
+            for (int k = 1; k <= spesa.numerocondomini; ++k) {
+                const SpesaLetta::Unita& unit = spesa.unita[size_t(k)];
+                sezione.righe.push_back({testo(unit.nomecondomino), testo(unit.indirizzo),
+                                         testo(unit.quota), testo(unit.pagato),
+                                         testo(unit.sollecito),
+                                         testototale(totali.unita[size_t(k)])});
+            }
+            const Condominio ce{testo(spesa.nomecondominio), spesa.numerocondomini, gestione};
+            scrivisezione(ce, sezione, 3 * (e - n) + 1);
+        }
+        // The window moves on to the number after the last archived expense, which has no
+        // file; never past the last number a series has.
+        const int dopo = std::min(t + 1, seriespese::maxspese);
+        mostraserie(*letta, t, dopo);
+    }
+    mostra(QStringLiteral("Pagamenti - ") + c.nome + QStringLiteral(" - spesa n.") + numberText(n),
+           precedente, visualizzato);
+}
+
+void pagamenti::stampatutto_Click()
+{
+    stampainserie = 1;
+    stampa_Click();
+    stampainserie = 0;
+}
+
+void pagamenti::bilancio_click()
+{
+    if (rifiutastampa())
+        return;
+    chiedisalvataggio();
+    const seriespese& s = serie();
+    const Condominio c = condominio();
+    Bilancio bilancio;
+    bilancio.anno = annodi(s.datespesa[size_t(VScroll2->value())]);
+    const int m = archiviate(totspe);
+    const std::optional<SerieLetta> letta = leggiarchiviate(m);
+    if (!letta)
+        return;
+    const QString precedente = passo->text();
+    passo->setText(caricando);
+    TotaliProgressivi totali;
+    for (int e = 1; e <= m; ++e) {
+        const SpesaLetta& spesa = letta->spesa(e);
+        totali.aggiungi(spesa);
+        Bilancio::Riga riga;
+        for (int k = 1; k <= spesa.numerocondomini; ++k) {
+            const SpesaLetta::Unita& unit = spesa.unita[size_t(k)];
+            if (!unit.pagato.isBlank())
+                riga.entrate += unit.quota.toNumberOr0();
+        }
+        const std::optional<double> importo = spesa.importospesa.toNumber();
+        if (!importo)
+            bilancio.senzaimporto.push_back(e);
+        riga.importo = importo.value_or(0);
+        riga.dapagare = riga.importo - riga.entrate;
+        riga.dataspesa = testo(spesa.datespesa);
+        riga.tipospesa = testo(spesa.descrizionespesa);
+        bilancio.righe.push_back(std::move(riga));
+    }
+    bilancio.totaleuscite = m > 0 ? totali.totanno : parseItalian(totanno->text()).value_or(0);
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    scrivibilancio(c, bilancio);
+    if (m > 0)
+        mostraserie(*letta, m, m);
+    mostra(QStringLiteral("Bilancio - ") + c.nome, precedente, visualizzato);
+}
+
+void pagamenti::sollecitiamo_Click()
+{
+    lettere(Lettera::Sollecito, unsolosollecito);
+}
+
+void pagamenti::riceviamo_Click()
+{
+    lettere(Lettera::Ricevuta, unasolaricevuta);
+}
+
+void pagamenti::unsollecito_Click(int Index)
+{
+    unsolosollecito = int(leadingNumber(num[Index]->text()));
+    sollecitiamo_Click();
+    unsolosollecito = 0;
+}
+
+void pagamenti::unaricevuta_Click(int Index)
+{
+    unasolaricevuta = int(leadingNumber(num[Index]->text()));
+    riceviamo_Click();
+    unasolaricevuta = 0;
+}
+
+void pagamenti::lettere(Lettera tipo, int singola)
+{
+    if (rifiutastampa())
+        return;
+    if (gestione == gestionepreventivi) {
+        msgbox(soloSpese, style::Question, identity().titolocontrollo);
+        return;
+    }
+    seriespese& s = serie();
+    const registrocondominio& reg = registro();
+    const int units = reg.unitsInUse();
+    const int n = VScroll2->value();
+    const QString precedente = passo->text();
+    passo->setText(caricando);
+
+    std::vector<int> scelte;
+    if (singola > 0)
+        scelte.push_back(std::min(singola, seriespese::maxcondomini));
+    else
+        for (int k = 1; k <= units; ++k)
+            if (s.pagato[size_t(k)].isBlank())
+                scelte.push_back(k);
+
+    const QString oggi = today().toString(QStringLiteral("dd/MM/yyyy"));
+    const DatiLettera dati{n,
+                           annodi(s.datespesa[size_t(n)]),
+                           totanno->text(),
+                           testo(s.importospesa[size_t(n)]),
+                           testo(s.descrizionespesa[size_t(n)]),
+                           testo(s.datespesa[size_t(n)]),
+                           s.tipocalcolo.toCount(),
+                           oggi};
+    const Condominio c = condominio();
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    for (int k : scelte) {
+        const Destinatario d{k, testo(reg.nomecondomino[size_t(k)]),
+                             testo(reg.indirizzo[size_t(k)]), testo(s.quota[size_t(k)])};
+        scrivilettera(tipo, c, dati, d, singola <= 0 && k < units);
+    }
+    const bool sollecito = tipo == Lettera::Sollecito;
+    const QString documento =
+        (sollecito ? QStringLiteral("Solleciti - ") : QStringLiteral("Ricevute - ")) + c.nome +
+        QStringLiteral(" - spesa n.") + numberText(n);
+    // The dates are stamped only once their letters are really written and opened.
+    if (!mostra(documento, precedente, caricando)) {
+        msgbox(sollecito ? QStringLiteral("Nessuna data di sollecito è stata registrata.")
+                         : QStringLiteral("Nessuna data di pagamento è stata registrata."),
+               style::Exclamation, identity().titolocontrollo);
+        return;
+    }
+    for (int k : scelte) {
+        Value& campo = sollecito ? s.sollecito[size_t(k)] : s.pagato[size_t(k)];
+        campo = Value(oggi);
+    }
+    if (!scelte.empty())
+        datedasalvare = true;
+    VScroll1_Change();
+}
+
+} // namespace vemiro

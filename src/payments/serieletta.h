@@ -1,0 +1,56 @@
+#pragma once
+
+#include "expenses/filespesa.h"
+
+#include <optional>
+#include <vector>
+
+namespace vemiro
+{
+
+// Files 1..k of a series, read whole once for one command. Reading stops at the first file
+// that is missing or cannot be read.
+struct SerieLetta {
+    std::vector<SpesaLetta> spese; // spese[e - 1] is expense e
+    // The first number not read: its file is missing (no error) or unreadable (error).
+    std::optional<int> nonletta;
+    std::optional<FileError> errore;
+
+    int lette() const { return int(spese.size()); }
+    const SpesaLetta& spesa(int e) const { return spese[size_t(e - 1)]; }
+};
+
+SerieLetta leggiserie(const ArchivioSpese& archivio, int fino);
+
+// The first file of a series read from the path picked in the open dialog.
+LetturaSpesa leggiprimofile(const QString& path, const QString& gestione);
+
+// The message that stops a command when file `numero` of a series it needs is missing or
+// cannot be read.
+QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie);
+
+// The running totals of a series through an expense: the overall total of the amounts and
+// each unit's total of its shares.
+struct TotaliProgressivi {
+    double totanno = 0;
+    std::vector<double> unita = std::vector<double>(seriespese::maxcondomini + 1, 0.0);
+
+    // Adds expense `spesa`: every amount that is not blank counts in the overall total by its
+    // Italian reading (an unreadable one as 0); the unit shares count only when the amount's
+    // leading number is above 0, so "0,90" or a negative amount adds nothing to the units.
+    void aggiungi(const SpesaLetta& spesa);
+};
+
+// The overall total as the window shows it: Italian decimal comma, no grouping ("170,5").
+QString testototale(double totale);
+
+// Loads expenses 1..n of a read series into the state in turn, each as its own number, as
+// reading them one after the other does: afterwards the state holds expense n, and every unit
+// of expense n (units 1..N) gets its running total through n. Needs n <= serie.lette().
+TotaliProgressivi caricaserie(const SerieLetta& serie, int n, seriespese& s,
+                              registrocondominio& reg);
+
+// Sets the running totals of units 1..N of the state.
+void impostatotali(const TotaliProgressivi& totali, int units, seriespese& s);
+
+} // namespace vemiro

@@ -1,0 +1,363 @@
+#include "pagamentifixture.h"
+
+#include "expenses/filespesa.h"
+#include "platform/messagebox.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace vemiro;
+using namespace vemiro::testing;
+
+class TestPagamenti : public QObject
+{
+    Q_OBJECT
+private slots:
+    void runningTotalsAfterEachExpense_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("totanno");
+        QTest::addColumn<QStringList>("pagann");
+        QTest::addColumn<QString>("spesatotale");
+        const QStringList first{"50", "60", "40"};
+        QTest::newRow("1") << 1 << "150" << first << "150";
+        QTest::newRow("2: leading number 0") << 2 << "150,9" << first << "0,90";
+        QTest::newRow("3: negative") << 3 << "130,9" << first << "-20";
+        QTest::newRow("4: thousands mark")
+            << 4 << "1365,46" << QStringList{"461,52", "471,52", "451,52"} << "1.234,56";
+    }
+    void runningTotalsAfterEachExpense()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, totanno);
+        QFETCH(QStringList, pagann);
+        QFETCH(QString, spesatotale);
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(n);
+        QCOMPARE(f.w->VScroll2->value(), n);
+        QCOMPARE(f.w->ns->text(), QString::number(n));
+        QCOMPARE(f.w->totanno->text(), totanno);
+        QCOMPARE(f.colonna(f.w->pagann), pagann);
+        QCOMPARE(f.w->spesatotale->text(), spesatotale);
+        QCOMPARE(f.w->ann->text(), QStringLiteral("Anno  2011"));
+        QCOMPARE(f.w->totspe->text(), QStringLiteral("4"));
+        QCOMPARE(f.w->nome->text(), QStringLiteral("Aurora"));
+        QCOMPARE(f.w->tot->text(), QStringLiteral("3"));
+        QCOMPARE(f.colonna(f.w->nomcond), (QStringList{"Rossi", "Bianchi", "Verdi"}));
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    void budgetSeriesHasTotalsAndNoDates()
+    {
+        PagamentiFixture f;
+        f.scriviserie("preventivi", preventiviaurora());
+        f.apri("preventivi");
+        QCOMPARE(f.dialogs.asked.last().request.filterIndex, 3);
+        f.vaia(2);
+        QCOMPARE(f.w->totanno->text(), QStringLiteral("390"));
+        QCOMPARE(f.colonna(f.w->pagann), (QStringList{"130", "130", "130"}));
+        QCOMPARE(f.colonna(f.w->spe), (QStringList{"30,00", "30,00", "30,00"}));
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"", "", ""}));
+        QVERIFY(!f.w->pag[1]->isEnabled());
+        QVERIFY(!f.w->soll[1]->isEnabled());
+    }
+
+    void firstRebuildAsksForTheFirstFile()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.dialogs.files.enqueue(f.path("spese", 2));
+        f.dialogs.files.enqueue(f.path("spese", 1));
+        f.w->Option1[2]->click();
+        QCOMPARE(f.dialogs.asked.size(), 2);
+        QCOMPARE(f.dialogs.asked[0].request.title, QStringLiteral("Apri file"));
+        QCOMPARE(f.dialogs.asked[0].request.filterIndex, 2);
+        QCOMPARE(f.prompts(),
+                 QStringList{"Bisogna aprire il primo file (ultimo carattere del nome = 1)."});
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("150"));
+        // Later rebuilds build the names themselves.
+        f.vaia(2);
+        QCOMPARE(f.dialogs.asked.size(), 2);
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
+    }
+
+    void noGapsLandsOnTheFirstExpenseWithoutPredecessor()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.w->VScroll2->setValue(5);
+        QCOMPARE(f.w->VScroll2->value(), 2);
+        QCOMPARE(f.w->ns->text(), QStringLiteral("2"));
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
+        f.w->VScroll2->setValue(3);
+        QCOMPARE(f.w->VScroll2->value(), 3);
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("-20"));
+    }
+
+    void paymentLinesSurviveSaveAndReload()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(2);
+        QTest::keyClicks(f.w->pag[2], "03/02/2011");
+        QTest::keyClicks(f.w->pag[3], "+");
+        QTest::keyClicks(f.w->soll[1], "20/02/2011");
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"", "03/02/2011", "03/02/2011"}));
+        f.w->Toolbar1_ButtonClick(2);
+        QVERIFY(f.boxes.shown.isEmpty());
+
+        const LetturaSpesa letta = leggifilespesa(f.path("spese", 2), "spese", false);
+        QVERIFY(std::holds_alternative<SpesaLetta>(letta));
+        const SpesaLetta& spesa = std::get<SpesaLetta>(letta);
+        QCOMPARE(spesa.importospesa, Value("0,90"));
+        QCOMPARE(spesa.unita[2].pagato, Value("03/02/2011"));
+        QCOMPARE(spesa.unita[3].pagato, Value("03/02/2011"));
+        QCOMPARE(spesa.unita[1].sollecito, Value("20/02/2011"));
+        QCOMPARE(spesa.unita[1].quota, Value("0,30"));
+
+        f.w->VScroll2->setValue(1);
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "", ""}));
+        QCOMPARE(f.colonna(f.w->soll), (QStringList{"", "01/02/2011", ""}));
+        f.w->VScroll2->setValue(2);
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"", "03/02/2011", "03/02/2011"}));
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    // Dates typed and not saved are never dropped without a question.
+    void unsavedDatesAreSavedOrDroppedOnAnswer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("afterReturn");
+        QTest::newRow("yes") << answerYes << "07/01/2011";
+        QTest::newRow("no") << answerNo << "";
+    }
+    void unsavedDatesAreSavedOrDroppedOnAnswer()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, afterReturn);
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        QTest::keyClicks(f.w->pag[2], "07/01/2011");
+        f.boxes.answers.enqueue(answer);
+        f.w->VScroll2->setValue(2);
+        QCOMPARE(f.prompts(), QStringList{"Le date di pagamento o di sollecito della spesa n. 1 "
+                                          "non sono state salvate: salvarle ora?"});
+        QCOMPARE(f.boxes.shown[0].style, style::YesNo | style::Question);
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
+        f.w->VScroll2->setValue(1);
+        QCOMPARE(f.w->pag[2]->text(), afterReturn);
+        QCOMPARE(f.boxes.shown.size(), 1);
+        // Saved into its own expense's file, never into the one moved to.
+        const LetturaSpesa due = leggifilespesa(f.path("spese", 2), "spese", false);
+        QCOMPARE(std::get<SpesaLetta>(due).unita[2].pagato, Value(QString()));
+    }
+
+    void budgetEmptiesTheDates()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.scriviserie("preventivi", preventiviaurora());
+        f.apri();
+        QCOMPARE(f.w->pag[1]->text(), QStringLiteral("12/01/2011"));
+        f.w->Option1[1]->click();
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.w->gestione, QStringLiteral("preventivi"));
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("300"));
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(serie().pagato[size_t(k)], Value(QString()));
+            QCOMPARE(serie().sollecito[size_t(k)], Value(QString()));
+            QVERIFY(!f.w->pag[k]->isEnabled());
+        }
+        // Back to the actual expenses: the stored dates are read again.
+        f.w->Option1[2]->click();
+        QCOMPARE(f.w->pag[1]->text(), QStringLiteral("12/01/2011"));
+        QVERIFY(f.w->pag[1]->isEnabled());
+    }
+
+    void plusCopiesTheRowAboveAndIsClearedInTheFirstRow()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.w->pag[1]->clear();
+        QTest::keyClicks(f.w->pag[1], "+");
+        QCOMPARE(f.w->pag[1]->text(), QString());
+        QCOMPARE(serie().pagato[1], Value(QString()));
+        QTest::keyClicks(f.w->soll[3], "+");
+        QCOMPARE(f.w->soll[3]->text(), QStringLiteral("01/02/2011"));
+        QCOMPARE(serie().sollecito[3], Value("01/02/2011"));
+    }
+
+    void reminderAndReceiptButtonsFollowThePaymentDate()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        QVERIFY(!f.w->unsollecito[1]->isEnabled());
+        QVERIFY(!f.w->unaricevuta[1]->isEnabled());
+        QVERIFY(f.w->unsollecito[2]->isEnabled());
+        QVERIFY(!f.w->unsollecito[4]->isEnabled()); // no unit there
+        f.w->pag[1]->clear();
+        QVERIFY(f.w->unsollecito[1]->isEnabled());
+        QVERIFY(f.w->unaricevuta[1]->isEnabled());
+        QTest::keyClicks(f.w->pag[2], "x");
+        QVERIFY(!f.w->unaricevuta[2]->isEnabled());
+    }
+
+    void missingFileInTheRangeStopsTheRebuild()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(4);
+        QVERIFY(QFile::remove(f.path("spese", 2)));
+        f.w->VScroll2->setValue(1);
+        f.w->VScroll2->setValue(4);
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.prompts()[0].startsWith(QStringLiteral("Manca il file della spesa n. 2")));
+        QVERIFY(f.prompts()[0].contains(nomefile("spese", "Aurora", 2011, 2)));
+        // It settles on the last expense read, with totals that count nothing twice.
+        QCOMPARE(f.w->VScroll2->value(), 1);
+        QCOMPARE(f.w->totanno->text(), QStringLiteral("150"));
+        QCOMPARE(f.colonna(f.w->pagann), (QStringList{"50", "60", "40"}));
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("150"));
+        QCOMPARE(f.w->totspe->text(), QStringLiteral("1"));
+    }
+
+    void expenseWithoutFileIsNewAndCannotBeSaved()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora().mid(0, 2));
+        f.apri();
+        f.vaia(3);
+        QCOMPARE(f.w->VScroll2->value(), 3);
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.w->spesatotale->text(), QString());
+        QCOMPARE(f.w->totanno->text(), QStringLiteral("150,9"));
+        QCOMPARE(f.w->totspe->text(), QStringLiteral("2"));
+        f.w->salva_Click();
+        QCOMPARE(f.prompts(), QStringList{"Non vi è nessuna spesa da salvare: prelevare i dati "
+                                          "dall'archivio."});
+        QVERIFY(!QFile::exists(f.path("spese", 3)));
+    }
+
+    void firstFileMissingCountsNoFiles()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        QCOMPARE(f.w->totspe->text(), QStringLiteral("4"));
+        QVERIFY(QFile::remove(f.path("spese", 1)));
+        f.w->Toolbar1_ButtonClick(1);
+        QCOMPARE(f.w->totspe->text(), QStringLiteral("0"));
+        QCOMPARE(f.w->totanno->text(), QStringLiteral("0"));
+        QCOMPARE(f.w->spesatotale->text(), QString());
+    }
+
+    void saveRefusesWhatItCannotWrite()
+    {
+        PagamentiFixture f;
+        f.w->salva_Click();
+        QCOMPARE(f.prompts().last(),
+                 QStringLiteral("Scegliere il tipo di gestione (preventivi o spese)."));
+        QCOMPARE(f.boxes.shown.last().style, style::Critical);
+        f.w->Option1[2]->click(); // dialog cancelled: nothing loaded
+        f.w->salva_Click();
+        QCOMPARE(f.prompts().last(), QStringLiteral("Non vi è nessuna spesa da salvare: prelevare "
+                                                    "i dati dall'archivio."));
+
+        PagamentiFixture g;
+        g.scriviserie("spese", seriespeseaurora());
+        g.apri();
+        // A folder in the file's place: the save fails and says so.
+        QVERIFY(QFile::remove(g.path("spese", 1)));
+        QVERIFY(QDir().mkdir(g.path("spese", 1)));
+        QTest::keyClicks(g.w->pag[2], "07/01/2011");
+        g.w->salva_Click();
+        QCOMPARE(g.boxes.shown.size(), 1);
+        QVERIFY(g.prompts()[0].startsWith(QStringLiteral("La spesa n. 1 non è stata salvata:")));
+        QVERIFY(g.w->datedasalvare);
+    }
+
+    void checkShowsItsMessageUnderTheCheckTitle()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.w->Toolbar1_ButtonClick(18);
+        QCOMPARE(f.prompts().last(), QStringLiteral("I dati sono stati immessi correttamente."));
+        QCOMPARE(f.boxes.shown.last().style, style::Information);
+        QCOMPARE(f.boxes.shown.last().title, identity().titolocontrollo);
+        QTest::keyClicks(f.w->soll[3], "domani");
+        f.w->controlla_Click();
+        QCOMPARE(f.prompts().last(),
+                 QStringLiteral("Condomino n. 3:\r- digitare la data del sollecito."));
+        QCOMPARE(f.boxes.shown.last().style, style::Critical);
+    }
+
+    void guidanceLineNamesTheNextStep()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        QCOMPARE(f.w->passo->text(),
+                 QStringLiteral("scegliere il tipo di gestione (preventivi o spese)"));
+        f.apri();
+        QCOMPARE(f.w->passo->text(),
+                 QStringLiteral("immettere eventuali date di pagamento o di sollecito, correggere, "
+                                "archiviare quanto immesso, digitare ulteriori dati, stampare"));
+    }
+
+    void clearingEmptiesTheWindowAndRunsTheExpenseClearing()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(2);
+        f.w->Toolbar1_ButtonClick(19);
+        QVERIFY(f.boxes.shown.isEmpty());
+        QVERIFY(!f.w->Option1[1]->isChecked());
+        QVERIFY(!f.w->Option1[2]->isChecked());
+        QCOMPARE(f.w->tot->text(), QStringLiteral("0"));
+        QCOMPARE(f.w->nome->text(), QString());
+        QCOMPARE(f.w->totanno->text(), QString());
+        QCOMPARE(f.w->totspe->text(), QString());
+        QCOMPARE(f.colonna(f.w->nomcond), (QStringList{"", "", ""}));
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"", "", ""}));
+        QCOMPARE(f.w->ns->text(), QStringLiteral("2"));
+        QCOMPARE(registro().numerocondomini, 0);
+        QCOMPARE(serie().importospesa[1], Value(QString()));
+        QCOMPARE(serie().pagato[1], Value(QString()));
+        QCOMPARE(Forms::instance().ifLoaded<SpeseStandIn>("spese")->cancellazioni, 1);
+        QCOMPARE(f.w->passo->text(),
+                 QStringLiteral("scegliere il tipo di gestione (preventivi o spese)"));
+        f.w->VScroll1->setValue(5);
+        QCOMPARE(f.w->VScroll1->value(), 1);
+        // A new kind asks for the first file again.
+        f.w->Option1[2]->click();
+        QCOMPARE(f.dialogs.asked.size(), 2);
+    }
+
+    void setUpAgainKeepsTheGridWhereItIs()
+    {
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora();
+        for (int k = 4; k <= 12; ++k)
+            for (SpesaFile& s : spese)
+                s.unita << UnitaFile{QStringLiteral("Condomino %1").arg(k), "Via", "1,00", {}, {}};
+        f.scriviserie("spese", spese);
+        f.apri();
+        f.w->VScroll1->setValue(3);
+        f.w->Form_Load();
+        QCOMPARE(f.w->num[1]->text(), QStringLiteral("3"));
+        QTest::keyClicks(f.w->pag[1], "09/09/2011");
+        QCOMPARE(serie().pagato[3], Value("09/09/2011"));
+    }
+};
+
+QTEST_MAIN(TestPagamenti)
+#include "test_pagamenti.moc"
