@@ -4,7 +4,9 @@
 Usage: tools/make_sentenze.py <rulings table .tsv> [output folder]
 
 Reads the table (columns argomento, numero, nome_argomento, citazione, principio,
-anteriore_riforma_2012, fonti) and writes into the output folder (default resources/library):
+anteriore_riforma_2012, fonti) and our own wording of each principle from
+resources/library/principi/NN.tsv (NN the subject, columns argomento, numero, principio),
+and writes into the output folder (default resources/library):
   sentenze.tsv        argomento, numero, testo: each text is the principle, " - (", the
                       citation exactly as given, ")";
   sentenze-fonti.tsv  argomento, numero, anteriore_riforma_2012, citazione, fonti: where each
@@ -25,8 +27,22 @@ def plain(text):
     return " ".join(text.split())
 
 
-def ruling_text(row):
-    principle = plain(row["principio"])
+def own_principles(folder):
+    """Our wording of the principles, by (subject, number)."""
+    principles = {}
+    for path in sorted(folder.glob("*.tsv")):
+        with path.open(encoding="utf-8", newline="") as f:
+            for row in csv.DictReader(f, delimiter="\t"):
+                principles[(int(row["argomento"]), int(row["numero"]))] = row["principio"]
+    return principles
+
+
+def ruling_text(row, principles):
+    key = (int(row["argomento"]), int(row["numero"]))
+    if key not in principles:
+        print(f"ruling {key[0]}/{key[1]}: no principle in our own wording yet, the note stands in",
+              file=sys.stderr)
+    principle = plain(principles.get(key, row["principio"]))
     if row["anteriore_riforma_2012"].strip():
         principle += BEFORE_REFORM
     text = principle + " - (" + row["citazione"] + ")"
@@ -41,6 +57,7 @@ def main():
     with source.open(encoding="utf-8", newline="") as f:
         rows = list(csv.DictReader(f, delimiter="\t"))
     rows.sort(key=lambda r: (int(r["argomento"]), int(r["numero"])))
+    principles = own_principles(Path(__file__).parent.parent / "resources/library/principi")
     for row in rows:
         if "\t" in row["citazione"] or "\n" in row["citazione"]:
             sys.exit(f"ruling {row['argomento']}/{row['numero']}: citation not on one line")
@@ -48,7 +65,7 @@ def main():
     with (out / "sentenze.tsv").open("w", encoding="utf-8", newline="\n") as f:
         f.write("argomento\tnumero\ttesto\n")
         for row in rows:
-            f.write(f"{row['argomento']}\t{row['numero']}\t{ruling_text(row)}\n")
+            f.write(f"{row['argomento']}\t{row['numero']}\t{ruling_text(row, principles)}\n")
     with (out / "sentenze-fonti.tsv").open("w", encoding="utf-8", newline="\n") as f:
         f.write("argomento\tnumero\tanteriore_riforma_2012\tcitazione\tfonti\n")
         for row in rows:
