@@ -1,0 +1,483 @@
+#include "pagamentifixture.h"
+
+#include "expenses/filespesa.h"
+#include "platform/messagebox.h"
+
+#include <QTest>
+
+using namespace vemiro;
+using namespace vemiro::testing;
+
+namespace
+{
+
+const QString dashes(10, u'-');
+const QString blanks80(80, u' ');
+
+// Every body paragraph, empty ones included, and the tables as "[table N]", in order.
+QStringList blocks(const DocxDocument& doc)
+{
+    QStringList lines;
+    for (const DocxBlock& block : doc.order)
+        lines << (block.kind == DocxBlock::Table ? QStringLiteral("[table %1]").arg(block.index + 1)
+                                                 : doc.paragraphs[block.index].text);
+    return lines;
+}
+
+QStringList alignments(const DocxTable& table, int row)
+{
+    QStringList result;
+    for (int c = 1; c <= table.columns(); ++c)
+        result << table.alignment(row, c);
+    return result;
+}
+
+int pageBreaks(const DocxDocument& doc)
+{
+    int breaks = 0;
+    for (const DocxParagraph& p : doc.paragraphs)
+        breaks += int(p.text.count(QChar(12)));
+    return breaks;
+}
+
+const QStringList cardHeader{"n.",
+                             "spesa totale",
+                             "tipo di spesa",
+                             "data della spesa",
+                             "data del pagamento",
+                             "data del sollecito",
+                             "spesa ripartita"};
+const QStringList cardAlignment{"left", "right", "left", "right", "right", "right", "right"};
+
+} // namespace
+
+class TestStampePagamenti : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cardOfOneUnit()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(2);
+        f.w->sched[2]->click();
+        QVERIFY(f.boxes.shown.isEmpty());
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(blocks(*doc),
+                 (QStringList{"Condominio: Aurora", "numero condomini:  3", "", "",
+                              "GESTIONE PAGAMENTI SPESE  2011",
+                              "scheda condomino: Bianchi   -  Via Roma 2", "", "[table 1]", ""}));
+        QCOMPARE(doc->paragraphs[0].runs[0].size, 20.0);
+        QCOMPARE(doc->paragraphs[1].runs[0].size, 12.0);
+        QCOMPARE(doc->paragraphs[0].runs[0].font, QStringLiteral("Century Gothic"));
+        QCOMPARE(doc->tables.size(), 1);
+        const DocxTable& t = doc->tables[0];
+        QCOMPARE(t.rows(), 6);
+        QCOMPARE(t.size(), 10.0);
+        QCOMPARE(t.row(1), cardHeader);
+        QCOMPARE(t.row(2), (QStringList{" 1", "150", "pulizia scale", "10/01/2011", dashes,
+                                        "01/02/2011", "60,00"}));
+        QCOMPARE(t.row(3),
+                 (QStringList{" 2", "0,90", "bollo", "15/02/2011", dashes, dashes, "0,30"}));
+        QCOMPARE(t.row(4),
+                 (QStringList{" 3", "-20", "rimborso", "20/03/2011", dashes, dashes, "-6,67"}));
+        QCOMPARE(t.row(5), (QStringList{" 4", "1.234,56", "manutenzione ascensore", "05/04/2012",
+                                        dashes, dashes, "411,52"}));
+        QCOMPARE(t.row(6), (QStringList{"totali", "1365,46", "", "", "", "", "471,52"}));
+        for (int r = 1; r <= 6; ++r)
+            QCOMPARE(alignments(t, r), cardAlignment);
+
+        // The window stands on the last archived expense; the row's mark shows the card.
+        QCOMPARE(f.w->VScroll2->value(), 4);
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("1.234,56"));
+        QCOMPARE(f.w->totanno->text(), QStringLiteral("1365,46"));
+        QCOMPARE(f.w->passo->text(), QStringLiteral("ho visualizzato i dati su WORD"));
+        QVERIFY(serie().schedastampata[2]);
+        QVERIFY(f.w->sched[2]->isChecked());
+        QVERIFY(!f.w->sched[1]->isChecked());
+        // The hyphens are only in the cells.
+        QCOMPARE(serie().pagato[2], Value(QString()));
+    }
+
+    void cardsOfEveryUnitOnePerPage()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.w->schedatutti_Click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 3);
+        QCOMPARE(pageBreaks(*doc), 2);
+        // The first card is headed by the expense shown at the start, the others by the last.
+        QCOMPARE(doc->outline().filter(QStringLiteral("GESTIONE PAGAMENTI")),
+                 (QStringList{"GESTIONE PAGAMENTI SPESE  2011", "GESTIONE PAGAMENTI SPESE  2012",
+                              "GESTIONE PAGAMENTI SPESE  2012"}));
+        QCOMPARE(doc->outline().filter(QStringLiteral("scheda condomino")),
+                 (QStringList{"scheda condomino: Rossi   -  Via Roma 1",
+                              "scheda condomino: Bianchi   -  Via Roma 2",
+                              "scheda condomino: Verdi   -  Via Roma 3"}));
+        const QStringList totals[3] = {{"totali", "1365,46", "", "", "", "", "461,52"},
+                                       {"totali", "1365,46", "", "", "", "", "471,52"},
+                                       {"totali", "1365,46", "", "", "", "", "451,52"}};
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(doc->tables[c].row(6), totals[c]);
+            QCOMPARE(alignments(doc->tables[c], 4), cardAlignment);
+        }
+        QCOMPARE(doc->tables[0].row(2)[4], QStringLiteral("12/01/2011"));
+        QCOMPARE(doc->tables[2].row(5)[4], QStringLiteral("06/04/2011"));
+        // Only the unit of row 1 is marked, and row 1's button is off.
+        QVERIFY(serie().schedastampata[1]);
+        QVERIFY(!serie().schedastampata[2]);
+        QVERIFY(!f.w->sched[1]->isChecked());
+        QCOMPARE(f.w->stampainserie, 0);
+        QCOMPARE(f.w->VScroll2->value(), 4);
+    }
+
+    void cardMarksAreIndependentAndOnlyAClickPrints()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.w->sched[1]->click();
+        f.w->sched[3]->click();
+        QCOMPARE(f.desktop.documents.size(), 2);
+        QVERIFY(f.w->sched[1]->isChecked());
+        QVERIFY(f.w->sched[3]->isChecked());
+        QVERIFY(!f.w->sched[2]->isChecked());
+        QVERIFY(f.w->Option1[2]->isChecked());
+        f.w->VScroll1->setValue(2);
+        QVERIFY(f.w->sched[2]->isChecked()); // unit 3 in row 2
+        f.w->VScroll1->setValue(1);
+        f.w->VScroll2->setValue(2);
+        QVERIFY(f.w->sched[1]->isChecked());
+        QVERIFY(f.w->sched[3]->isChecked());
+        QVERIFY(f.w->Option1[2]->isChecked());
+        QCOMPARE(f.desktop.documents.size(), 2);
+    }
+
+    void windowPrintoutOfOneExpense()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(2);
+        f.w->Toolbar1_ButtonClick(4);
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(
+            blocks(*doc),
+            (QStringList{"Condominio: Aurora", "", "GESTIONE PAGAMENTI SPESE  2011  (spesa n. 2)",
+                         "Totale progressivo spese : euro 150,9", "numero condomini:  3", "",
+                         "[table 1]", "", "Legenda", "[table 2]", "", "[table 3]", ""}));
+        QCOMPARE(doc->tables[0].row(5), (QStringList{"tipo di calcolo", "per convenzione"}));
+        QCOMPARE(doc->tables[0].row(2), (QStringList{"somma da ripartire", "0,90"}));
+        QCOMPARE(doc->tables[0].row(4), (QStringList{"data", "15/02/2011"}));
+        QCOMPARE(doc->tables[1].rows(), 8);
+        QCOMPARE(doc->tables[1].row(8),
+                 (QStringList{"totale", "totale progressivo delle spese a carico"}));
+        QCOMPARE(doc->tables[1].size(), 10.0);
+        const DocxTable& grid = doc->tables[2];
+        QCOMPARE(grid.rows(), 4);
+        QCOMPARE(grid.row(1), (QStringList{"n.", "nome", "indirizzo", "spese euro", "pagamento",
+                                           "sollecito", "totale euro"}));
+        QCOMPARE(grid.row(2),
+                 (QStringList{" 1", "Rossi", "Via Roma 1", "0,30", dashes, dashes, "50"}));
+        QCOMPARE(alignments(grid, 2),
+                 (QStringList{"left", "left", "left", "right", "right", "right", "right"}));
+        QCOMPARE(alignments(doc->tables[0], 2), (QStringList{"left", "left"}));
+        QCOMPARE(f.w->VScroll2->value(), 2);
+        QCOMPARE(f.w->passo->text(), QStringLiteral("ho visualizzato i dati su WORD"));
+    }
+
+    void seriesPrintoutFromTheCurrentExpense()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(3);
+        f.w->stampatutto_Click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 6);
+        QCOMPARE(pageBreaks(*doc), 0);
+        QCOMPARE(doc->outline().filter(QStringLiteral("GESTIONE")),
+                 (QStringList{"GESTIONE PAGAMENTI SPESE  2011  (spesa n. 3)",
+                              "GESTIONE PAGAMENTI SPESE  2012  (spesa n. 4)"}));
+        QCOMPARE(doc->outline().filter(QStringLiteral("Totale")),
+                 (QStringList{"Totale progressivo spese : euro 130,9",
+                              "Totale progressivo spese : euro 1365,46"}));
+        QCOMPARE(doc->tables[3].row(5),
+                 (QStringList{"tipo di calcolo", "art.1124 Codice Civile (scale)"}));
+        QCOMPARE(doc->tables[5].row(4), (QStringList{" 3", "Verdi", "Via Roma 3", "411,52",
+                                                     "06/04/2011", dashes, "451,52"}));
+        for (int t : {2, 5})
+            QCOMPARE(alignments(doc->tables[t], 3),
+                     (QStringList{"left", "left", "left", "right", "right", "right", "right"}));
+        // The window ends on the number after the last archived expense.
+        QCOMPARE(f.w->VScroll2->value(), 5);
+        QCOMPARE(f.w->spesatotale->text(), QString());
+        QCOMPARE(f.w->stampainserie, 0);
+    }
+
+    void seriesPrintoutFromTheLastExpenseHasOneSection()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(4);
+        f.w->stampatutto_Click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 3);
+        QCOMPARE(f.w->VScroll2->value(), 5);
+    }
+
+    void balanceOfTheActualExpenses()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(2);
+        f.w->bilancio_click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(blocks(*doc), (QStringList{"Condominio: Aurora", "", "numero condomini:  3", "",
+                                            "BILANCIO CONSUNTIVO - anno  2011",
+                                            "Situazione contabile dal 01/01/ 2011 al 31/12/ 2011",
+                                            "[table 1]", ""}));
+        const DocxTable& t = doc->tables[0];
+        QCOMPARE(t.rows(), 6);
+        QCOMPARE(t.row(1), (QStringList{"n.", "ENTRATE", "quote da pagare", "data della spesa",
+                                        "tipo di spesa", "USCITE"}));
+        QCOMPARE(t.row(2),
+                 (QStringList{" 1", "50,00", "100,00", "10/01/2011", "pulizia scale", "150,00"}));
+        QCOMPARE(t.row(3), (QStringList{" 2", "0,00", "0,90", "15/02/2011", "bollo", "0,90"}));
+        QCOMPARE(t.row(4),
+                 (QStringList{" 3", "0,00", "-20,00", "20/03/2011", "rimborso", "-20,00"}));
+        QCOMPARE(t.row(5), (QStringList{" 4", "411,52", "823,04", "05/04/2012",
+                                        "manutenzione ascensore", "1.234,56"}));
+        QCOMPARE(t.row(6), (QStringList{"totali", "461,52", "903,94", "", "", "1.365,46"}));
+        QCOMPARE(alignments(t, 1),
+                 (QStringList{"left", "right", "right", "right", "left", "right"}));
+        QCOMPARE(f.w->VScroll2->value(), 4);
+        QCOMPARE(f.w->passo->text(), QStringLiteral("ho visualizzato i dati su WORD"));
+    }
+
+    void balanceOfTheBudget()
+    {
+        PagamentiFixture f;
+        f.scriviserie("preventivi", preventiviaurora());
+        f.apri("preventivi");
+        f.w->bilancio_click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->outline(), (QStringList{"Condominio: Aurora", "numero condomini:  3",
+                                              "BILANCIO PREVENTIVO - anno  2011", "[table 1]"}));
+        const DocxTable& t = doc->tables[0];
+        QCOMPARE(t.row(2), (QStringList{" 1", "0,00", "300,00", "01/01/2011", "previsione pulizia",
+                                        "300,00"}));
+        QCOMPARE(t.row(4), (QStringList{"totali", "0,00", "390,00", "", "", "390,00"}));
+        QCOMPARE(f.w->VScroll2->value(), 2);
+    }
+
+    void balanceNamesAnExpenseWithoutValidAmount()
+    {
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora();
+        spese[1].importo = QStringLiteral("novanta");
+        f.scriviserie("spese", spese);
+        f.apri();
+        f.w->bilancio_click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables[0].row(3),
+                 (QStringList{" 2", "0,00", "0,00", "15/02/2011", "bollo", "0,00"}));
+        QCOMPARE(doc->tables[0].row(6)[5], QStringLiteral("1.364,56"));
+        QCOMPARE(doc->outline().last(),
+                 QStringLiteral("Attenzione: la spesa n. 2 non ha un importo valido ed è stata "
+                                "contata come 0."));
+    }
+
+    void remindersGoToDefaultersAndStampTheirDate()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.w->sollecitiamo_Click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 2);
+        QCOMPARE(pageBreaks(*doc), 1); // after unit 2, none after unit 3, the last
+        const QStringList expected{
+            "Condominio: Aurora",
+            "",
+            "GESTIONE SPESE  2011  (spesa n. 1)",
+            "Totale progressivo spese : euro 150",
+            "numero condomini:  3",
+            "",
+            "[table 1]",
+            "",
+            "",
+            blanks80 + "Al condomino",
+            blanks80 + "Bianchi",
+            blanks80 + "Via Roma 2",
+            "",
+            "",
+            "Oggetto: sollecito di pagamento al condomino n. 2",
+            "",
+            "Si sollecita la S/V a voler pagare il contributo relativo alla sua proprietà e "
+            "riguardante la spesa in oggetto.",
+            "La somma da pagare è la seguente: euro  60.",
+            "Data: 15/03/2026",
+            "",
+            "Distinti saluti",
+            "L'Amministratore",
+            "",
+            QString(26, u'_'),
+        };
+        QCOMPARE(blocks(*doc).mid(0, expected.size()), expected);
+        QCOMPARE(doc->tables[0].row(4), (QStringList{"data della spesa", "10/01/2011"}));
+        QCOMPARE(doc->tables[0].row(5), (QStringList{"tipo di calcolo", "per millesimi"}));
+        QVERIFY(doc->outline().contains(blanks80 + "Verdi"));
+        QVERIFY(!doc->outline().contains(blanks80 + "Rossi"));
+        QCOMPARE(serie().sollecito[1], Value(QString()));
+        QCOMPARE(serie().sollecito[2], Value("15/03/2026"));
+        QCOMPARE(serie().sollecito[3], Value("15/03/2026"));
+        QCOMPARE(f.colonna(f.w->soll), (QStringList{"", "15/03/2026", "15/03/2026"}));
+        // No success text: the stamped dates shown in the grid bring the next step back.
+        QVERIFY(f.w->passo->text().startsWith(QStringLiteral("immettere eventuali date")));
+        QVERIFY(f.w->datedasalvare);
+    }
+
+    void receiptsMarkUnitsPaidAndASecondRunFindsNobody()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        QTest::keyClicks(f.w->pag[3], "01/03/2011");
+        f.w->riceviamo_Click();
+        auto doc = f.documento();
+        QVERIFY(doc);
+        // Unit 2 alone, followed by a page break because it is not the last unit.
+        QCOMPARE(doc->tables.size(), 1);
+        QCOMPARE(pageBreaks(*doc), 1);
+        QVERIFY(doc->outline().contains("Oggetto: ricvevuta di pagamento al condomino n. 2"));
+        QVERIFY(doc->outline().contains("Si riceve dalla S/V il contributo relativo alla sua "
+                                        "proprietà e riguardante la spesa in oggetto."));
+        QVERIFY(doc->outline().contains("La somma pagata è la seguente: euro  60."));
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "15/03/2026", "01/03/2011"}));
+        QVERIFY(!f.w->unaricevuta[2]->isEnabled());
+
+        f.w->riceviamo_Click();
+        doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 0);
+        f.w->sollecitiamo_Click();
+        QCOMPARE(f.documento()->tables.size(), 0);
+        QCOMPARE(serie().sollecito[2], Value("01/02/2011"));
+        QCOMPARE(serie().sollecito[3], Value(QString()));
+    }
+
+    void rowButtonsPrintOneLetter()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        f.vaia(4);
+        f.w->unsollecito[2]->click();
+        auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 1);
+        QCOMPARE(pageBreaks(*doc), 0);
+        QVERIFY(doc->outline().contains("Oggetto: sollecito di pagamento al condomino n. 2"));
+        QVERIFY(doc->outline().contains("La somma da pagare è la seguente: euro  411.52."));
+        QVERIFY(doc->outline().contains("GESTIONE SPESE  2012  (spesa n. 4)"));
+        QCOMPARE(serie().sollecito[2], Value("15/03/2026"));
+        QCOMPARE(serie().sollecito[1], Value(QString()));
+        QCOMPARE(f.w->unsolosollecito, 0);
+
+        f.w->VScroll2->setValue(3); // the stamp is unsaved: answered Yes, it is kept
+        f.w->VScroll2->setValue(2);
+        f.w->unaricevuta[1]->click();
+        doc = f.documento();
+        QVERIFY(doc->outline().contains("La somma pagata è la seguente: euro  .3."));
+        QVERIFY(doc->outline().contains("Oggetto: ricvevuta di pagamento al condomino n. 1"));
+        QCOMPARE(serie().pagato[1], Value("15/03/2026"));
+        QCOMPARE(f.w->unasolaricevuta, 0);
+        const LetturaSpesa quattro = leggifilespesa(f.path("spese", 4), "spese", false);
+        QCOMPARE(std::get<SpesaLetta>(quattro).unita[2].sollecito, Value("15/03/2026"));
+    }
+
+    void noStampWhenTheDocumentCannotBeOpened()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        const QString before = f.w->passo->text();
+        f.desktop.succeed = false;
+        f.w->sollecitiamo_Click();
+        QCOMPARE(serie().sollecito[3], Value(QString()));
+        QCOMPARE(serie().sollecito[2], Value("01/02/2011"));
+        QVERIFY(f.prompts().contains("Nessuna data di sollecito è stata registrata."));
+        QCOMPARE(f.w->passo->text(), before);
+        QVERIFY(!f.w->datedasalvare);
+        f.w->sched[1]->click();
+        QVERIFY(!serie().schedastampata[1]);
+        QVERIFY(!f.w->sched[1]->isChecked());
+        QCOMPARE(f.w->passo->text(), before);
+    }
+
+    // Each printout's refusals: nothing shown, or letters asked of the budget.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("gestione"); // empty: nothing loaded
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const QString nothing = "Non vi è nulla da stampare: prelevare i dati dall'archivio.";
+        const QString budget = "Attenzione: la stampa deve riguardare le spese e non i preventivi.";
+        for (const char* command : {"scheda", "schedatutti", "stampa", "stampatutto", "bilancio",
+                                    "sollecitiamo", "riceviamo"})
+            QTest::newRow(command) << command << "" << nothing << style::Exclamation;
+        QTest::newRow("sollecitiamo preventivi") << "sollecitiamo"
+                                                 << "preventivi" << budget << style::Question;
+        QTest::newRow("riceviamo preventivi") << "riceviamo"
+                                              << "preventivi" << budget << style::Question;
+    }
+    void refusals()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, gestione);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        PagamentiFixture f;
+        if (!gestione.isEmpty()) {
+            f.scriviserie(gestione, preventiviaurora());
+            f.apri(gestione);
+        }
+        const QString before = f.w->passo->text();
+        const std::map<QString, std::function<void()>> commands{
+            {"scheda", [&] { f.w->sched[1]->click(); }},
+            {"schedatutti", [&] { f.w->schedatutti_Click(); }},
+            {"stampa", [&] { f.w->stampa_Click(); }},
+            {"stampatutto", [&] { f.w->stampatutto_Click(); }},
+            {"bilancio", [&] { f.w->bilancio_click(); }},
+            {"sollecitiamo", [&] { f.w->sollecitiamo_Click(); }},
+            {"riceviamo", [&] { f.w->riceviamo_Click(); }},
+        };
+        commands.at(command)();
+        QCOMPARE(f.prompts(), QStringList{message});
+        QCOMPARE(f.boxes.shown[0].style, icon);
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
+        QVERIFY(f.desktop.documents.isEmpty());
+        QCOMPARE(f.w->passo->text(), before);
+        QVERIFY(!serie().schedastampata[1]);
+        QVERIFY(!f.w->sched[1]->isChecked());
+    }
+};
+
+QTEST_MAIN(TestStampePagamenti)
+#include "test_stampepagamenti.moc"
