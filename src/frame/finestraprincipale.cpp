@@ -1,6 +1,7 @@
 #include "finestraprincipale.h"
 
 #include "esciprogramma.h"
+#include "fitfont.h"
 #include "frametables.h"
 #include "menushortcuts.h"
 #include "platform/controls.h"
@@ -269,6 +270,12 @@ void finestraprincipale::registerFrameHandlers()
             setHandler(handler, leave);
     }
     setHandler(QStringLiteral("esciprogramma"), leave);
+}
+
+void finestraprincipale::impostapasso(const QString& text)
+{
+    passo->setText(text);
+    shrinkWrappedToFit(passo);
 }
 
 void finestraprincipale::Form_Load()

@@ -56,6 +56,8 @@ public:
 
     // Controls of the frame.
     QLabel* passo = nullptr;
+    // Writes the guidance line, in a smaller font where the text would not fit the label.
+    void impostapasso(const QString& text);
     QToolBar* Toolbar1 = nullptr;
     QPushButton* aiuto = nullptr;
     QPushButton* guidainlinea = nullptr;

@@ -63,16 +63,16 @@ void assemblea::Form_Load()
 
 void assemblea::passoiniziale()
 {
-    passo->setText(QStringLiteral(
+    impostapasso(QStringLiteral(
         "cliccare su un tasto per visualizzare la maggioranza richiesta dalla legge"));
 }
 
 void assemblea::cmd_Click(int Index)
 {
-    passo->setText(QStringLiteral("viene visualizzata la maggioranza richiesta per la validità "
-                                  "delle deliberazioni di condominio riferite alla problematica "
-                                  "n.") +
-                   numberText(Index));
+    impostapasso(QStringLiteral("viene visualizzata la maggioranza richiesta per la validità "
+                                "delle deliberazioni di condominio riferite alla problematica "
+                                "n.") +
+                 numberText(Index));
     msgbox(maggioranza[Index], style::OkOnly + style::Information,
            QString::fromUtf8(titolonormativa));
     passoiniziale();
@@ -83,7 +83,7 @@ void assemblea::cmd_Click(int Index)
 void assemblea::stampa_Click()
 {
     const QString previous = passo->text();
-    passo->setText(QStringLiteral("sto caricando WORD"));
+    impostapasso(QStringLiteral("sto caricando WORD"));
     const registrocondominio& reg = registro();
     documentoword::aprireword(QStringLiteral("Century Gothic"));
     documentoword::aggiungiparagrafo();
@@ -100,7 +100,7 @@ void assemblea::stampa_Click()
     }
     const bool shown = documentoword::mostradocumento(
         QStringLiteral("Maggioranze assembleari - %1").arg(reg.nomecondominio.toText()));
-    passo->setText(shown ? QStringLiteral("ho visualizzato i dati su WORD") : previous);
+    impostapasso(shown ? QStringLiteral("ho visualizzato i dati su WORD") : previous);
 }
 
 void assemblea::convoca_Click()

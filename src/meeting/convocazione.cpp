@@ -240,7 +240,7 @@ void convocazione::Form_Load()
     primopunto = 1;
     // The help message promises a notice date set automatically and open to change.
     dat0->setText(oggi());
-    passo->setText(QStringLiteral("prelevare i dati del condominio dall'archivio"));
+    impostapasso(QStringLiteral("prelevare i dati del condominio dall'archivio"));
 }
 
 std::array<TextBox*, Avviso::campi> convocazione::textFields() const
@@ -345,11 +345,11 @@ void convocazione::aggiornapasso()
         const bool empty =
             p.field == agenda ? ordinedelgiorno[1].isBlank() : campo(p.field).isEmpty();
         if (empty) {
-            passo->setText(QString::fromUtf8(p.text));
+            impostapasso(QString::fromUtf8(p.text));
             return;
         }
     }
-    passo->setText(QString::fromUtf8(ultimopasso));
+    impostapasso(QString::fromUtf8(ultimopasso));
 }
 
 void convocazione::controllaavviso()

@@ -25,7 +25,7 @@ void convocazione::stampa_Click()
         controllodasalva = 0;
         return;
     }
-    passo->setText(QStringLiteral("sto caricando WORD"));
+    impostapasso(QStringLiteral("sto caricando WORD"));
     documentoword::aprireword(QStringLiteral("Century Gothic"));
     for (int value : {6, 11, 16})
         mostrapunti(value);
@@ -34,7 +34,7 @@ void convocazione::stampa_Click()
     const bool shown = documentoword::mostradocumento(
         QStringLiteral("Avvisi di convocazione - %1").arg(reg.nomecondominio.toText()));
     if (shown)
-        passo->setText(QStringLiteral("ho visualizzato i dati su WORD"));
+        impostapasso(QStringLiteral("ho visualizzato i dati su WORD"));
     else
         aggiornapasso();
 }

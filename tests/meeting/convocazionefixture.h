@@ -42,6 +42,15 @@ public:
     std::optional<registrocondominio> next;
 };
 
+// Whether a word-wrapped label shows all of its text.
+inline bool showsWhole(const QLabel* label)
+{
+    const QRect area = label->contentsRect();
+    return label->fontMetrics()
+               .boundingRect(QRect(0, 0, area.width(), 10000), Qt::TextWordWrap, label->text())
+               .height() <= area.height();
+}
+
 inline registrocondominio ownersRegister(const QString& name, int owners)
 {
     registrocondominio reg;

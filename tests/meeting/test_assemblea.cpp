@@ -28,10 +28,12 @@ public:
     int show(const QString& prompt, int style, const QString& title) override
     {
         passoWhileShown << (window ? window->passo->text() : QString());
+        passoShownWhole << (window && showsWhole(window->passo));
         return ScriptedMessageBoxes::show(prompt, style, title);
     }
     finestraprincipale* window = nullptr;
     QStringList passoWhileShown;
+    QList<bool> passoShownWhole;
 };
 
 struct AssembleaWindow {
@@ -180,7 +182,9 @@ private slots:
                                 "delle deliberazioni di condominio riferite alla problematica "
                                 "n. %1")
                      .arg(k));
+        QVERIFY(f.boxes.passoShownWhole[0]);
         QCOMPARE(f.w->passo->text(), passoIniziale);
+        QVERIFY(showsWhole(f.w->passo));
     }
 
     void layout()

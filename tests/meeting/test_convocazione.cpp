@@ -189,6 +189,7 @@ private slots:
             boxes[emptied]->setText(QString());
         }
         QCOMPARE(w->passo->text(), expected);
+        QVERIFY(showsWhole(w->passo));
     }
 
     void agendaStepLooksAtItemOneOnly()
