@@ -81,6 +81,7 @@ convocazione::convocazione(QWidget* parent) : finestraprincipale(6, parent)
     buildFields();
     buildAgenda();
     buildFooter();
+    connectFields();
     registerHandlers();
 }
 
@@ -158,28 +159,6 @@ void convocazione::buildFields()
                          row.top, 1815, 255);
         *row.box = add(new TextBox(c), 2040, row.top, 4815, 285);
     }
-
-    const char* const names[] = {"oggett", "numer", "test",  "dat1",   "or1",  "luog1",
-                                 "dat2",   "or2",   "luog2", "discut", "dat0", "notes"};
-    Label1 = add(label(c, QStringLiteral(" data dell'avviso:"),
-                       QStringLiteral("l'avviso deve essere comunicato almeno 5 giorni prima "
-                                      "della data fissata per l'adunanza")),
-                 120, 4800, 1335, 255);
-    dat0 = add(new TextBox(c), 1560, 4800, 1455, 285);
-    Label8 = add(label(c, QStringLiteral(" note.................:"),
-                       QStringLiteral("eventuali note aggiuntive nell'avviso")),
-                 3240, 4800, 1335, 255);
-    notes = add(new TextBox(c), 4680, 4800, 4695, 285);
-
-    const auto boxes = textFields();
-    for (int k = 1; k < Avviso::campi; ++k)
-        boxes[k]->setObjectName(QString::fromLatin1(names[k]));
-    numer->onChange([this] { numer_Change(); });
-    for (int k = 2; k < Avviso::campi; ++k)
-        boxes[k]->onChange([this] { aggiornapasso(); });
-    test->setText(QStringLiteral("La S/V è invitata a partecipare all'assemblea dei condomini "
-                                 "convocata secondo il seguente calendario"));
-    discut->setText(QStringLiteral("per discutere i seguenti punti all'ordine del giorno:"));
 }
 
 void convocazione::buildAgenda()
@@ -203,8 +182,20 @@ void convocazione::buildAgenda()
     }
 }
 
+// After the agenda, so that the tab key reaches the notice's date and notes after it.
 void convocazione::buildFooter()
 {
+    QWidget* c = client();
+    Label1 = add(label(c, QStringLiteral(" data dell'avviso:"),
+                       QStringLiteral("l'avviso deve essere comunicato almeno 5 giorni prima "
+                                      "della data fissata per l'adunanza")),
+                 120, 4800, 1335, 255);
+    dat0 = add(new TextBox(c), 1560, 4800, 1455, 285);
+    Label8 = add(label(c, QStringLiteral(" note.................:"),
+                       QStringLiteral("eventuali note aggiuntive nell'avviso")),
+                 3240, 4800, 1335, 255);
+    notes = add(new TextBox(c), 4680, 4800, 4695, 285);
+
     Frame1 = add(new QGroupBox(QStringLiteral("numero di copie"), client()), 1200, 5160, 6375, 495);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     const char* const captions[] = {"", "singola", "copia per condomino + ricevuta"};
@@ -220,6 +211,21 @@ void convocazione::buildFooter()
     ncopie[1]->setChecked(true);
     // The guidance line stands over the frame's lower edge.
     passo->raise();
+}
+
+void convocazione::connectFields()
+{
+    const char* const names[] = {"oggett", "numer", "test",  "dat1",   "or1",  "luog1",
+                                 "dat2",   "or2",   "luog2", "discut", "dat0", "notes"};
+    const auto boxes = textFields();
+    for (int k = 1; k < Avviso::campi; ++k)
+        boxes[k]->setObjectName(QString::fromLatin1(names[k]));
+    numer->onChange([this] { numer_Change(); });
+    for (int k = 2; k < Avviso::campi; ++k)
+        boxes[k]->onChange([this] { aggiornapasso(); });
+    test->setText(QStringLiteral("La S/V è invitata a partecipare all'assemblea dei condomini "
+                                 "convocata secondo il seguente calendario"));
+    discut->setText(QStringLiteral("per discutere i seguenti punti all'ordine del giorno:"));
 }
 
 void convocazione::registerHandlers()

@@ -106,6 +106,7 @@ private:
     void buildFields();
     void buildAgenda();
     void buildFooter();
+    void connectFields();
     void registerHandlers();
 
     // The text boxes of fields 1 to 11 in file order (field 0 is the combo box).

@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(w->primopunto, 7);
     }
 
+    // The tab key walks the notice in reading order: the agenda before the notice's date.
+    void tabOrderFollowsTheNotice()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto next = [](QWidget* from) {
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(next(w->numer), w->test);
+        QCOMPARE(next(w->luog1), w->dat2);
+        QCOMPARE(next(w->giorn[1]), w->giorn[2]);
+        QCOMPARE(next(w->giorn[5]), w->dat0);
+        QCOMPARE(next(w->dat0), w->notes);
+    }
+
     void guidanceLine_data()
     {
         QTest::addColumn<int>("emptied"); // field in file order, -1 the agenda's first item
