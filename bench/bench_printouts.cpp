@@ -38,7 +38,7 @@ void BM_StampaCompleta(benchmark::State& state)
     NoDesktop none;
     setDesktop(&none);
     fillRegister(registrocondominio::maxcondomini, registrocondominio::maxlocali);
-    const PrintoutWindow window{[] {}, [] { return QString(); }, [](const QString&) {}};
+    const PrintoutWindow window{{[] { return QString(); }, [](const QString&) {}}, [] {}};
     for (auto _ : state)
         stampacompleta(window);
     setDesktop(nullptr);
@@ -55,7 +55,7 @@ int writeSample(const QString& folder)
     NoDesktop none;
     setDesktop(&none);
     fillRegister(4, 6);
-    stampacompleta({[] {}, [] { return QString(); }, [](const QString&) {}});
+    stampacompleta({{[] { return QString(); }, [](const QString&) {}}, [] {}});
     setDesktop(nullptr);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "conduttore.h"
 
 #include "frame/documentoword.h"
+#include "frame/printoutsteps.h"
 #include "frame/registrocondominio.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -130,13 +131,12 @@ void conduttore::VScroll1_Change()
 
 void conduttore::stampa_Click()
 {
-    const QString previous = passo->text();
-    passo->setText(QStringLiteral("sto caricando WORD"));
-
     namespace dw = documentoword;
+    const GuidanceLine guida = lineaguida();
+    const QString previous = printoutsteps::begin(guida, QStringLiteral("sto caricando WORD"));
+
     const registrocondominio& reg = registro();
     const QChar fine(13);
-    dw::aprireword(QStringLiteral("Century Gothic"));
     dw::aggiungiparagrafo(
         {{20, QStringLiteral("Condominio: ") + reg.nomecondominio.toText() + fine},
          {12, QStringLiteral("numero condomini: ") + numberText(reg.numerocondomini) + fine + fine +
@@ -154,9 +154,9 @@ void conduttore::stampa_Click()
     dw::aggiungitabella(tabellaconduttore::numerovoci + 1, 5, 8, cells);
     dw::allineacolonne(1, {4, 5});
 
-    const bool shown =
-        dw::mostradocumento(QStringLiteral("Ripartizione spese locatore e conduttore"));
-    passo->setText(shown ? QStringLiteral("ho visualizzato i dati su WORD") : previous);
+    printoutsteps::finish(guida, previous,
+                          QStringLiteral("Ripartizione spese locatore e conduttore"),
+                          QStringLiteral("ho visualizzato i dati su WORD"));
 }
 
 void conduttore::cmdspese_Click()

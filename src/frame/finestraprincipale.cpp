@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
+#include "printoutsteps.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -38,6 +39,11 @@ QString handlerOf(const frame::MenuItemSpec& spec)
 }
 
 } // namespace
+
+GuidanceLine finestraprincipale::lineaguida()
+{
+    return {[this] { return passo->text(); }, [this](const QString& text) { impostapasso(text); }};
+}
 
 QString finestraprincipale::windowName(int numerofinestra)
 {

@@ -20,6 +20,8 @@ class QToolBar;
 namespace vemiro
 {
 
+struct GuidanceLine;
+
 // The frame that the nine main windows share: caption, the five menus, the 20-button tool bar,
 // the bottom buttons, the yellow guidance label `passo`, the common dialog, the layout object and
 // the life cycle. What differs from window to window is read from the frame's tables.
@@ -65,6 +67,9 @@ public:
     QPushButton* exitButton = nullptr; // esco or cmdesci
     QPushButton* forum = nullptr;      // windows 7, 8, 9 only
     CommonDialog CommonDialog1;
+
+    // The guidance line `passo` as the printouts use it.
+    GuidanceLine lineaguida();
 
     // A menu item by its name ("apri", "fin3", "colorare", ...); nullptr when the window has none.
     QAction* menuItem(const QString& name) const;

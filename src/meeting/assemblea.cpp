@@ -2,6 +2,7 @@
 #include "maggioranze.h"
 
 #include "frame/documentoword.h"
+#include "frame/printoutsteps.h"
 #include "frame/registrocondominio.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -82,10 +83,9 @@ void assemblea::cmd_Click(int Index)
 // shown to the user, the line keeps what it said before.
 void assemblea::stampa_Click()
 {
-    const QString previous = passo->text();
-    impostapasso(QStringLiteral("sto caricando WORD"));
+    const GuidanceLine guida = lineaguida();
+    const QString previous = printoutsteps::begin(guida, QStringLiteral("sto caricando WORD"));
     const registrocondominio& reg = registro();
-    documentoword::aprireword(QStringLiteral("Century Gothic"));
     documentoword::aggiungiparagrafo();
     const auto pezzo = [](std::optional<double> size, const QString& text) {
         documentoword::continuaparagrafo(size, text);
@@ -98,9 +98,10 @@ void assemblea::stampa_Click()
         pezzo(k == 1 ? std::optional<double>(10) : std::nullopt, caption + CR);
         pezzo({}, maggioranza[k] + CR + CR);
     }
-    const bool shown = documentoword::mostradocumento(
-        QStringLiteral("Maggioranze assembleari - %1").arg(reg.nomecondominio.toText()));
-    impostapasso(shown ? QStringLiteral("ho visualizzato i dati su WORD") : previous);
+    printoutsteps::finish(
+        guida, previous,
+        QStringLiteral("Maggioranze assembleari - %1").arg(reg.nomecondominio.toText()),
+        QStringLiteral("ho visualizzato i dati su WORD"));
 }
 
 void assemblea::convoca_Click()

@@ -446,8 +446,7 @@ void dati::nome_Change()
 
 PrintoutWindow dati::printoutWindow()
 {
-    return {[this] { scorricondomini(); }, [this] { return passo->text(); },
-            [this](const QString& text) { passo->setText(text); }};
+    return {lineaguida(), [this] { scorricondomini(); }};
 }
 
 void dati::stampa_Click()

@@ -1,7 +1,7 @@
 #include "frame/documentoword.h"
 #include "platform/numbers.h"
-#include "printoutsteps.h"
 #include "registerprintouts.h"
+#include "registersteps.h"
 
 #include <vector>
 
@@ -51,11 +51,10 @@ QString underscores(int count)
 void stampamodelloacquisizione(const PrintoutWindow& window)
 {
     using namespace documentoword;
-    const QString previous = window.passo ? window.passo() : QString();
-    if (window.impostapasso)
-        window.impostapasso(
-            QStringLiteral("sto caricando WORD per la stampa del modello di acquisizione dati"));
-    aprireword(QStringLiteral("Century Gothic"));
+    // Needs no register: the shared opening alone.
+    const QString previous = printoutsteps::begin(
+        window,
+        QStringLiteral("sto caricando WORD per la stampa del modello di acquisizione dati"));
 
     const QString end(paragraphEnd);
     aggiungiparagrafo(20, QStringLiteral("Condominio: ") + underscores(40) + end + end);

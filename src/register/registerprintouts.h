@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "frame/printoutsteps.h"
+
 #include <functional>
 
 namespace vemiro
@@ -9,9 +10,7 @@ namespace vemiro
 // What the register printouts need of the register window `dati`. The window wires its
 // commands in a few lines:
 //
-//     PrintoutWindow window{[this] { scorricondomini(); },
-//                           [this] { return passo->text(); },
-//                           [this](const QString& text) { passo->setText(text); }};
+//     PrintoutWindow window{lineaguida(), [this] { scorricondomini(); }};
 //     stampa_Click:           stampadaticondomini(window, condominostampa);
 //     stamp_Click(Index):     condominostampa = rigacondomino + Index - 1; then stampa_Click
 //     acquisizionedati_Click: stampamodelloacquisizione(window);
@@ -21,10 +20,8 @@ namespace vemiro
 // Each printout builds a new document and hands it to the desktop. The success text goes to
 // `passo` only when the document was written and opened; after a failure (already shown to
 // the user) `passo` gets back the text it had before.
-struct PrintoutWindow {
-    std::function<void()> scorricondomini;            // pages the unit grid (N > 5 only)
-    std::function<QString()> passo;                   // the guidance line's text
-    std::function<void(const QString&)> impostapasso; // writes the guidance line
+struct PrintoutWindow : GuidanceLine {
+    std::function<void()> scorricondomini; // pages the unit grid (N > 5 only)
 };
 
 // Every unit's analytic table, or unit `condominostampa` alone when it is 1 or more; leaves

@@ -3,7 +3,7 @@
 #include "frame/documentoword.h"
 #include "frame/registrocondominio.h"
 #include "platform/numbers.h"
-#include "printoutsteps.h"
+#include "registersteps.h"
 
 #include <algorithm>
 

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "docxreader.h"
-#include "frame/documentoword.h"
-#include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
+#include "printoutcapture.h"
 #include "register/registerprintouts.h"
-#include "scripted.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 // A register printout run against a scripted desktop and message boxes, its .docx read back.
@@ -52,40 +48,16 @@ struct WindowProbe {
     QStringList passoTexts;
     PrintoutWindow window()
     {
-        return {[this] { ++pagings; }, [this] { return passo; },
-                [this](const QString& text) {
-                    passo = text;
-                    passoTexts << text;
-                }};
+        return {{[this] { return passo; },
+                 [this](const QString& text) {
+                     passo = text;
+                     passoTexts << text;
+                 }},
+                [this] { ++pagings; }};
     }
 };
 
-class PrintoutRun
-{
-public:
-    PrintoutRun()
-    {
-        inizializza();
-        documentoword::setOutputFolder(folder.path());
-    }
-    ~PrintoutRun() { documentoword::setOutputFolder({}); }
-
-    // The document the desktop was last asked to open, read back.
-    std::optional<DocxDocument> lastDocument() const
-    {
-        if (desktop.documents.isEmpty())
-            return std::nullopt;
-        QString error;
-        auto doc = DocxDocument::read(desktop.documents.last(), &error);
-        if (!doc)
-            qWarning("%s", qPrintable(error));
-        return doc;
-    }
-    int filesWritten() const { return int(QDir(folder.path()).entryList(QDir::Files).size()); }
-
-    QTemporaryDir folder;
-    RecordingDesktop desktop;
-    ScriptedMessageBoxes boxes;
+struct PrintoutRun : PrintoutCapture {
     WindowProbe probe;
 };
 

@@ -1,11 +1,8 @@
-#include "printoutsteps.h"
+#include "registersteps.h"
 
-#include "frame/documentoword.h"
 #include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
 #include "platform/messagebox.h"
-
-#include <algorithm>
 
 namespace vemiro::printoutsteps
 {
@@ -25,19 +22,8 @@ bool begin(const PrintoutWindow& window, const QString& loading, QString& previo
         return false;
     if (registro().unitsInUse() > 5 && window.scorricondomini)
         window.scorricondomini();
-    previous = window.passo ? window.passo() : QString();
-    if (window.impostapasso)
-        window.impostapasso(loading);
-    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    previous = begin(static_cast<const GuidanceLine&>(window), loading);
     return true;
-}
-
-void finish(const PrintoutWindow& window, const QString& previous, const QString& document,
-            const QString& success)
-{
-    const bool shown = documentoword::mostradocumento(document);
-    if (window.impostapasso)
-        window.impostapasso(shown ? success : previous);
 }
 
 } // namespace vemiro::printoutsteps

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "frame/printoutsteps.h"
+#include "platform/value.h"
+
+#include <QString>
+#include <functional>
+
+namespace vemiro
+{
+
+// What the expense printouts need of the expense window `spese`. The window wires its commands
+// in a few lines:
+//
+//     ExpensePrintoutWindow window{lineaguida(), [this] { return VScroll2->value(); },
+//                                  [this](int n) { VScroll2->setValue(n); },
+//                                  [this] { return gestione; }};
+//     stampa_Click:      stampaspese(window, stampainserie);
+//     stampatutto_Click: stampainserie = 1; stampa_Click(); stampainserie = 0;
+//     avviso_click:      avvisopagamento(window);
+//
+// Each printout reads the register and the expense series as they stand and builds a new
+// document, which it hands to the desktop.
+struct ExpensePrintoutWindow : GuidanceLine {
+    std::function<int()> numero; // the expense shown: the value of VScroll2, 1 to 200
+    // Sets the value of VScroll2; its change handler runs at once and loads that expense, or
+    // moves back to the first number the series reaches without a gap.
+    std::function<void(int)> vaiaspesa;
+    std::function<QString()> gestione; // "", "preventivi" or "spese"
+};
+
+// The distribution of the current expense. While `stampainserie` is 1 the window then steps to
+// each following expense and adds its distribution to the same document, until it reaches an
+// expense without amount or can step no further (expense 200 is the last). With no units only
+// a message is shown. The success text goes to `passo` only when the document was written and
+// opened.
+void stampaspese(const ExpensePrintoutWindow& window, int stampainserie);
+
+// One payment notice for every unit without a payment date for the current expense, in one
+// document. Refused, with a message, with no units and for the budget series. `passo` keeps
+// "sto caricando WORD" once the document is open, and gets its earlier text back after a failure.
+void avvisopagamento(const ExpensePrintoutWindow& window);
+
+// The name of a calculation type as the printouts and the window give it; every value but
+// 2 to 6, an unset one included, names type 1.
+QString nometipocalcolo(const Value& tipocalcolo);
+
+// The title line of an expense: "GESTIONE ", the kind, then the year of the expense's date and
+// the expense number, each with its leading blank ("GESTIONE SPESE  2011  (spesa n. 1)"). A
+// date that is blank or gives no year leaves the year out.
+QString titolospesa(const QString& tipo, const Value& data, int numero);
+
+// The message of a printout that finds nothing to print.
+QString messaggionullodastampare();
+
+} // namespace vemiro

@@ -1,0 +1,26 @@
+#include "printoutsteps.h"
+
+#include "documentoword.h"
+
+namespace vemiro::printoutsteps
+{
+
+QString begin(const GuidanceLine& window, const QString& loading)
+{
+    const QString previous = window.passo ? window.passo() : QString();
+    if (window.impostapasso)
+        window.impostapasso(loading);
+    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    return previous;
+}
+
+bool finish(const GuidanceLine& window, const QString& previous, const QString& document,
+            const QString& success)
+{
+    const bool shown = documentoword::mostradocumento(document);
+    if (window.impostapasso && (!shown || !success.isEmpty()))
+        window.impostapasso(shown ? success : previous);
+    return shown;
+}
+
+} // namespace vemiro::printoutsteps
