@@ -161,9 +161,8 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
 
     // The notices keep the loading text in `passo` once the document is open.
     printoutsteps::finish(window, previous,
-                          QStringLiteral("Avvisi di pagamento spesa n. %1 - %2")
-                              .arg(n)
-                              .arg(reg.nomecondominio.toText()),
+                          QStringLiteral("Avvisi di pagamento spesa n. ") + digitsText(n) +
+                              QStringLiteral(" - ") + reg.nomecondominio.toText(),
                           QString());
 }
 

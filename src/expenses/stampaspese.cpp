@@ -126,8 +126,10 @@ void stampaspese(const ExpensePrintoutWindow& window, int stampainserie)
 
     const QString nome = registro().nomecondominio.toText();
     const QString documento =
-        n == prima ? QStringLiteral("Ripartizione spesa n. %1 - %2").arg(prima).arg(nome)
-                   : QStringLiteral("Ripartizione spese n. %1-%2 - %3").arg(prima).arg(n).arg(nome);
+        (n == prima ? QStringLiteral("Ripartizione spesa n. ") + digitsText(prima)
+                    : QStringLiteral("Ripartizione spese n. ") + digitsText(prima) + u'-' +
+                          digitsText(n)) +
+        QStringLiteral(" - ") + nome;
     // Loading the following expenses rewrites the guidance for the expense now shown; after a
     // failure that guidance stays rather than the text of an expense no longer shown.
     const QString current = window.passo ? window.passo() : previous;
