@@ -294,6 +294,9 @@ void spese::registerHandlers()
     setHandler(QStringLiteral("controlla_Click"), [this] { controlla_Click(); });
     setHandler(QStringLiteral("cancella_Click"), [this] { cancella_Click(); });
     setHandler(QStringLiteral("cmddati_Click"), [this] { cmddati_Click(); });
+    setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
+    setHandler(QStringLiteral("stampatutto_Click"), [this] { stampatutto_Click(); });
+    setHandler(QStringLiteral("avviso_click"), [this] { avviso_click(); });
 }
 
 void spese::cmddati_Click()

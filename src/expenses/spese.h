@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllospese.h"
+#include "expenseprintouts.h"
 #include "filespesa.h"
 #include "ripartizione.h"
 
@@ -75,6 +76,11 @@ public:
     void ns_Click();
     void contaspese();
 
+    // Printouts.
+    void stampa_Click();
+    void stampatutto_Click();
+    void avviso_click();
+
     // Window state.
     int primariga = 1;
     QString gestione;
@@ -83,6 +89,7 @@ public:
     int saltacambio = 0;
     int primalibera = 1;
     int erroredati = 0;
+    int stampainserie = 0; // 1 while the series printout runs
     // The folder of the series' files: that of the file picked in the open dialog.
     QString cartella;
 
@@ -139,6 +146,8 @@ private:
     void buildTypes();
     void buildGrid();
     void registerHandlers();
+    // What the printouts need of the window.
+    ExpensePrintoutWindow finestrastampa();
 
     // The expense number shown, 1 to 200.
     int numero() const;

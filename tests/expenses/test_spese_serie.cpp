@@ -10,24 +10,6 @@ using namespace vemiro::testing;
 namespace
 {
 
-// Types and saves expenses 1..count of the kind chosen, each amount 100 times its number, every
-// unit taking part by millesimi; the window stays on the last one.
-void typeSeries(SpeseWindow& f, int kind, int count)
-{
-    f.chooseNewSeries(kind);
-    for (int n = 1; n <= count; ++n) {
-        if (n > 1)
-            f.w->VScroll2->setValue(n);
-        f.typeHeader(QString::number(100 * n), QStringLiteral("spesa %1").arg(n),
-                     QStringLiteral("%1/02/2026").arg(n));
-        if (n == 1) {
-            f.w->Option1[1]->click();
-            f.w->tutti->click();
-        }
-        f.w->run(QStringLiteral("salva_Click"));
-    }
-}
-
 SpesaLetta readBack(const QString& path, const QString& kind)
 {
     const LetturaSpesa letta = leggifilespesa(path, kind, false);

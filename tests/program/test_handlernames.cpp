@@ -16,11 +16,7 @@ namespace
 // Handlers of windows still being built, as "window:handler". Whoever builds a window removes
 // its entries when the window registers them; an entry whose handler is registered fails the
 // test, so the list only ever shrinks.
-const QStringList notBuiltYet = {
-    "spese:stampa_Click",
-    "spese:stampatutto_Click",
-    "spese:avviso_click",
-};
+const QStringList notBuiltYet = {};
 
 } // namespace
 

@@ -1,0 +1,31 @@
+#include "spese.h"
+
+#include "platform/controls.h"
+
+namespace vemiro
+{
+
+ExpensePrintoutWindow spese::finestrastampa()
+{
+    return {lineaguida(), [this] { return VScroll2->value(); },
+            [this](int n) { VScroll2->setValue(n); }, [this] { return gestione; }};
+}
+
+void spese::stampa_Click()
+{
+    stampaspese(finestrastampa(), stampainserie);
+}
+
+void spese::stampatutto_Click()
+{
+    stampainserie = 1;
+    stampa_Click();
+    stampainserie = 0;
+}
+
+void spese::avviso_click()
+{
+    avvisopagamento(finestrastampa());
+}
+
+} // namespace vemiro
