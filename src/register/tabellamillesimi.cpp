@@ -3,8 +3,8 @@
 #include "frame/documentoword.h"
 #include "frame/registrocondominio.h"
 #include "platform/numbers.h"
-#include "registersteps.h"
 #include "registerprintouts.h"
+#include "registersteps.h"
 #include "tabellaanalitica.h"
 
 namespace vemiro
