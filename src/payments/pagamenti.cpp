@@ -132,7 +132,7 @@ void pagamenti::buildHeader()
                        QStringLiteral("il totale progressivo delle spese del condominio")),
                  2550, 1590, 495, 255);
     totspe->setObjectName(QStringLiteral("totspe"));
-    VScroll2 = add(new ScrollBar(c), 3180, 1500, 255, 435);
+    VScroll2 = add(new ScrollBar(c), 3180, 1530, 255, 315);
     VScroll2->setObjectName(QStringLiteral("VScroll2"));
     VScroll2->setRange(1, seriespese::maxspese, 1, 10);
     VScroll2->setValue(1);
@@ -142,37 +142,37 @@ void pagamenti::buildHeader()
     ns->setObjectName(QStringLiteral("ns"));
     Label4 = add(label(c, QStringLiteral("progressivo (euro)"), yellow,
                        QStringLiteral("il totale progressivo delle spese del condominio")),
-                 4920, 1590, 1335, 255);
-    totanno = add(label(c, QString(), cyan), 6270, 1590, 1095, 255);
+                 4920, 1590, 1455, 255);
+    totanno = add(label(c, QString(), cyan), 6390, 1590, 1215, 255);
     totanno->setObjectName(QStringLiteral("totanno"));
 }
 
 void pagamenti::buildGrid()
 {
     QWidget* c = client();
-    const int top = 1920;
-    const int h = 375;
+    const int top = 1860;
+    const int h = 435;
     Label56 =
         add(heading(c, QStringLiteral("n. ord."), QStringLiteral("numero d'ordine del condomino")),
-            660, top, 375, h);
+            660, top, 435, h);
     Label57 = add(heading(c, QStringLiteral("nome condomino"),
                           QStringLiteral("nome di ogni singolo condomino")),
-                  1050, top, 1815, h);
+                  1110, top, 1695, h);
     Label15 = add(heading(c, QStringLiteral("indirizzo"),
                           QStringLiteral("indirizzo di ogni singolo condomino")),
-                  2880, top, 1815, h);
+                  2820, top, 1695, h);
     Label8 = add(heading(c, QStringLiteral("spese da pagare"),
                          QStringLiteral("spesa da pagare con riferimento alla somma da ripartire")),
-                 4710, top, 975, h);
+                 4530, top, 1035, h);
     Label3 = add(heading(c, QStringLiteral("data del pagamento"),
                          QStringLiteral("data del pagamento della spesa")),
-                 5700, top, 1095, h);
+                 5580, top, 1095, h);
     Label6 = add(heading(c, QStringLiteral("data del sollecito"),
                          QStringLiteral("data dell'eventuale sollecito di pagamento della spesa")),
-                 6810, top, 1095, h);
+                 6690, top, 1095, h);
     Label9 = add(heading(c, QStringLiteral("totale spese condomino"),
                          QStringLiteral("totale progressivo delle spese di ogni condomino")),
-                 7920, top, 975, h);
+                 7800, top, 1095, h);
 
     for (int i = 1; i <= 10; ++i) {
         const int y = firstRowTop + (i - 1) * rowStep;
@@ -181,28 +181,28 @@ void pagamenti::buildGrid()
         // Each mark stands for its own unit: none clears another.
         sched[i]->setAutoExclusive(false);
         connect(sched[i], &QRadioButton::clicked, this, [this, i] { sched_Click(i); });
-        num[i] = add(label(c, QString::number(i), cyan), 660, y, 375, rowHeight);
+        num[i] = add(label(c, QString::number(i), cyan), 660, y, 435, rowHeight);
         setName(num[i], "num", i);
-        nomcond[i] = add(label(c, QString(), Qt::white), 1050, y, 1815, rowHeight);
+        nomcond[i] = add(label(c, QString(), Qt::white), 1110, y, 1695, rowHeight);
         setName(nomcond[i], "nomcond", i);
         nomcond[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        indir[i] = add(label(c, QString(), Qt::white), 2880, y, 1815, rowHeight);
+        indir[i] = add(label(c, QString(), Qt::white), 2820, y, 1695, rowHeight);
         setName(indir[i], "indir", i);
         indir[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        spe[i] = add(label(c, QString(), cyan), 4710, y, 975, rowHeight);
+        spe[i] = add(label(c, QString(), cyan), 4530, y, 1035, rowHeight);
         setName(spe[i], "spe", i);
         spe[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pag[i] = add(new TextBox(c), 5700, y, 1095, rowHeight);
+        pag[i] = add(new TextBox(c), 5580, y, 1095, rowHeight);
         setName(pag[i], "pag", i);
         pag[i]->setFont(sansFont(8.25));
         pag[i]->setAlignment(Qt::AlignCenter);
         pag[i]->onChange([this, i] { pag_Change(i); });
-        soll[i] = add(new TextBox(c), 6810, y, 1095, rowHeight);
+        soll[i] = add(new TextBox(c), 6690, y, 1095, rowHeight);
         setName(soll[i], "soll", i);
         soll[i]->setFont(sansFont(8.25));
         soll[i]->setAlignment(Qt::AlignCenter);
         soll[i]->onChange([this, i] { soll_Change(i); });
-        pagann[i] = add(label(c, QString(), cyan), 7920, y, 975, rowHeight);
+        pagann[i] = add(label(c, QString(), cyan), 7800, y, 1095, rowHeight);
         setName(pagann[i], "pagann", i);
         pagann[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         unsollecito[i] = add(new QPushButton(QStringLiteral("S"), c), 8910, y, 255, rowHeight);

@@ -1,3 +1,4 @@
+#include "captionfit.h"
 #include "spesefixture.h"
 
 #include <QFile>
@@ -286,28 +287,7 @@ void TestSpeseFinestra::captionsFitTheirControls()
 {
     SpeseWindow f(unitsRegister({500}));
     f.w->Option1[3]->click(); // the heating heading's longer caption
-    QStringList tooSmall;
-    for (QLabel* label : f.w->client()->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label == f.w->passo)
-            continue;
-        const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(
-            room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-            label->text());
-        if (needed.width() > room.width() || needed.height() > room.height())
-            tooSmall << label->objectName() + u' ' + label->text();
-    }
-    for (QAbstractButton* button : f.w->client()->findChildren<QAbstractButton*>()) {
-        const QString caption = QString(button->text()).remove(u'&');
-        if (caption.isEmpty())
-            continue;
-        // Option buttons need their mark beside the caption; command buttons a small margin.
-        const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
-        const int needed = option ? button->sizeHint().width()
-                                  : button->fontMetrics().horizontalAdvance(caption) + 6;
-        if (needed > button->width())
-            tooSmall << button->objectName() + u' ' + caption;
-    }
+    const QStringList tooSmall = captionsThatDoNotFit(f.w->client(), {f.w->passo});
     QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(" | "))));
 }
 

@@ -2,8 +2,10 @@
 
 #include "seriefixture.h"
 
+#include "captionfit.h"
 #include "docxreader.h"
 #include "expenses/seriespese.h"
+#include "frame/designfonts.h"
 #include "frame/documentoword.h"
 #include "frame/expensecommands.h"
 #include "frame/modvemiro.h"
@@ -75,6 +77,8 @@ public:
     PagamentiFixture()
     {
         inizializza();
+        substituteFonts();
+        setDesignFont();
         setToday(QDate(2026, 3, 15));
         documentoword::setOutputFolder(dir.filePath(QStringLiteral("Stampe")));
         serie() = seriespese();

@@ -342,6 +342,22 @@ private slots:
         QCOMPARE(f.dialogs.asked.size(), 2);
     }
 
+    // At the design size with the shipped fonts every caption fits its control, with the
+    // longest texts the grid and the header show.
+    void captionsFitTheirControls()
+    {
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora();
+        spese[0].unita[0].quota = QStringLiteral("123.456,78");
+        spese[0].unita[0].pagato = QStringLiteral("12/01/2011");
+        f.scriviserie("spese", spese);
+        f.apri();
+        f.w->pagann[1]->setText(QStringLiteral("1234567,89"));
+        f.w->totanno->setText(QStringLiteral("9999999,99"));
+        const QStringList tooSmall = captionsThatDoNotFit(f.w->client(), {f.w->passo});
+        QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(QStringLiteral(" | "))));
+    }
+
     void setUpAgainKeepsTheGridWhereItIs()
     {
         PagamentiFixture f;
