@@ -47,6 +47,23 @@ QString lostRoom(const R& reg, int i)
     return {};
 }
 
+// The first named unit past the unit count, or 0. The count is of named units and the file holds
+// units 1 to N, so a blank owner name before a named unit would leave that unit out of the file.
+int firstLostUnit(const R& reg)
+{
+    for (int k = reg.unitsInUse() + 1; k <= R::maxcondomini; ++k) {
+        if (!reg.nomecondomino[k].isBlank())
+            return k;
+    }
+    return 0;
+}
+
+QString lostUnit(int k)
+{
+    return QStringLiteral("- digitare il nome del condomino: senza di esso il condomino n.") +
+           numberText(k) + QStringLiteral(" non verrebbe archiviato.");
+}
+
 // The first gap of unit i as the check words it, or nothing.
 QString checkUnit(const R& reg, int i, bool perCubatura, bool perRadiante)
 {
@@ -147,8 +164,12 @@ void dati::controlla_Click()
                style::Exclamation, title);
         return;
     }
+    const int lost = firstLostUnit(reg);
     for (int i = 1; i <= units; ++i) {
-        const QString fault = checkUnit(reg, i, Option1[1]->isChecked(), Option1[2]->isChecked());
+        const QString fault =
+            lost && reg.nomecondomino[i].isBlank()
+                ? lostUnit(lost)
+                : checkUnit(reg, i, Option1[1]->isChecked(), Option1[2]->isChecked());
         if (!fault.isEmpty()) {
             msgbox(QStringLiteral("Condomino n.") + numberText(i) + QStringLiteral(":\r") + fault,
                    style::Critical, title);

@@ -153,6 +153,31 @@ private slots:
         QVERIFY(f.boxes.shown.isEmpty());
     }
 
+    void blankOwnerBeforeNamedUnitsRefusesTheSave()
+    {
+        // Erasing an owner's name lowers the count, which the file is written by: the units
+        // after it would be left out of the file.
+        const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(path, sevenUnits()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        DatiWindow f;
+        f.dialogs.files << path;
+        f.w->apri_Click();
+        f.w->nomcond[2]->clear();
+        QCOMPARE(registro().numerocondomini, 6);
+
+        QVERIFY(f.w->run(QStringLiteral("salva_Click")));
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].prompt,
+                 QStringLiteral("Condomino n. 2:\r- digitare il nome del condomino: senza di esso "
+                                "il condomino n. 7 non verrebbe archiviato."));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void saveAfterOpenWritesWithoutDialog()
     {
         const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
