@@ -83,6 +83,39 @@ private slots:
         QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
     }
 
+    // The menu's open reads the loaded expense's file alone: no totals, no count.
+    void menuOpenReadsOneFileWithoutRebuilding()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.w->Option1[2]->click(); // dialog cancelled
+        QCOMPARE(f.w->spesatotale->text(), QString());
+        f.dialogs.files.enqueue(f.path("spese", 1));
+        f.w->menuItem("apri")->trigger();
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("150"));
+        QCOMPARE(f.w->ann->text(), QString());
+        QCOMPARE(f.w->totanno->text(), QString());
+        QCOMPARE(f.w->totspe->text(), QString());
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "", ""}));
+
+        // With the series known it reads the file again, asking first about unsaved dates.
+        f.w->Toolbar1_ButtonClick(1);
+        QCOMPARE(f.w->totspe->text(), QStringLiteral("4"));
+        QTest::keyClicks(f.w->pag[3], "02/02/2011");
+        f.boxes.answers.enqueue(answerNo);
+        f.w->apri_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.w->pag[3]->text(), QString());
+        QCOMPARE(f.dialogs.asked.size(), 2);
+    }
+
+    void speseButtonShowsTheExpenseWindow()
+    {
+        PagamentiFixture f;
+        f.w->ownButton->click();
+        QVERIFY(Forms::instance().ifLoaded<SpeseStandIn>("spese")->isVisible());
+    }
+
     void noGapsLandsOnTheFirstExpenseWithoutPredecessor()
     {
         PagamentiFixture f;
