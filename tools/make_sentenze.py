@@ -12,6 +12,8 @@ and writes into the output folder (default resources/library):
   sentenze-fonti.tsv  argomento, numero, anteriore_riforma_2012, citazione, fonti: where each
                       text comes from.
 A principle that rests on the law before the 2012 reform ends with a note saying so.
+A ruling filed under two subjects (same citation, same note) gets one wording: the one given
+under either subject; two different wordings of it are an error.
 """
 
 import csv
@@ -37,6 +39,23 @@ def own_principles(folder):
     return principles
 
 
+def share_wordings(rows, principles):
+    """Gives a ruling filed under two subjects the wording written under either of them."""
+    same = {}
+    for row in rows:
+        same.setdefault((row["citazione"], row["principio"]), []).append(
+            (int(row["argomento"]), int(row["numero"])))
+    for keys in same.values():
+        wordings = {plain(principles[k]) for k in keys if k in principles}
+        if len(wordings) > 1:
+            names = " and ".join(f"{a}/{n}" for a, n in keys)
+            sys.exit(f"rulings {names} are one ruling: give them one wording")
+        if wordings:
+            wording = wordings.pop()
+            for k in keys:
+                principles[k] = wording
+
+
 def ruling_text(row, principles):
     key = (int(row["argomento"]), int(row["numero"]))
     if key not in principles:
@@ -58,6 +77,7 @@ def main():
         rows = list(csv.DictReader(f, delimiter="\t"))
     rows.sort(key=lambda r: (int(r["argomento"]), int(r["numero"])))
     principles = own_principles(Path(__file__).parent.parent / "resources/library/principi")
+    share_wordings(rows, principles)
     for row in rows:
         if "\t" in row["citazione"] or "\n" in row["citazione"]:
             sys.exit(f"ruling {row['argomento']}/{row['numero']}: citation not on one line")
