@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QTest>
+#include <functional>
+#include <map>
 
 using namespace vemiro;
 using namespace vemiro::testing;
@@ -188,6 +190,52 @@ private slots:
         // Saved into its own expense's file, never into the one moved to.
         const LetturaSpesa due = leggifilespesa(f.path("spese", 2), "spese", false);
         QCOMPARE(std::get<SpesaLetta>(due).unita[2].pagato, Value(QString()));
+    }
+
+    // Every command that reads the series again asks once about dates not yet saved; the
+    // window printout of one expense and the check read nothing and ask nothing.
+    void commandsThatReadTheSeriesAskFirst_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("rebuild button") << "rebuild" << true;
+        QTest::newRow("menu open") << "apri" << true;
+        QTest::newRow("kind") << "kind" << true;
+        QTest::newRow("card") << "card" << true;
+        QTest::newRow("every card") << "cards" << true;
+        QTest::newRow("balance") << "bilancio" << true;
+        QTest::newRow("series printout") << "stampatutto" << true;
+        QTest::newRow("window printout") << "stampa" << false;
+        QTest::newRow("check") << "controlla" << false;
+    }
+    void commandsThatReadTheSeriesAskFirst()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, asks);
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.scriviserie("preventivi", preventiviaurora());
+        f.apri();
+        QTest::keyClicks(f.w->pag[3], "03/03/2011");
+        const std::map<QString, std::function<void()>> commands{
+            {"rebuild", [&] { f.w->Toolbar1_ButtonClick(1); }},
+            {"apri", [&] { f.w->apri_Click(); }},
+            {"kind", [&] { f.w->Option1[1]->click(); }},
+            {"card", [&] { f.w->sched[2]->click(); }},
+            {"cards", [&] { f.w->schedatutti_Click(); }},
+            {"bilancio", [&] { f.w->bilancio_click(); }},
+            {"stampatutto", [&] { f.w->stampatutto_Click(); }},
+            {"stampa", [&] { f.w->stampa_Click(); }},
+            {"controlla", [&] { f.w->controlla_Click(); }},
+        };
+        commands.at(command)();
+        const QStringList questions = f.prompts().filter(QStringLiteral("salvarle ora?"));
+        QCOMPARE(questions.size(), asks ? 1 : 0);
+        if (!asks)
+            return;
+        // Answered Yes: the date is in expense 1's file.
+        const LetturaSpesa uno = leggifilespesa(f.path("spese", 1), "spese", true);
+        QCOMPARE(std::get<SpesaLetta>(uno).unita[3].pagato, Value("03/03/2011"));
     }
 
     void budgetEmptiesTheDates()
