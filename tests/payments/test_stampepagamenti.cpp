@@ -235,6 +235,32 @@ private slots:
         QCOMPARE(f.w->VScroll2->value(), 5);
     }
 
+    // A full series: the printout stops at expense 200, where the window stays.
+    void seriesPrintoutNeverGoesPastTheLastNumber()
+    {
+        PagamentiFixture f;
+        QList<SpesaFile> spese;
+        for (int n = 1; n <= 200; ++n)
+            spese << seriespeseaurora()[0];
+        f.scriviserie("spese", spese);
+        f.apri();
+        for (int n = 1; n < 199; ++n)
+            serie().importospesa[size_t(n)] = Value(QStringLiteral("150"));
+        f.w->VScroll2->setValue(199);
+        QCOMPARE(f.w->totspe->text(), QStringLiteral("200"));
+        f.w->stampatutto_Click();
+        const auto doc = f.documento();
+        QVERIFY(doc);
+        QCOMPARE(doc->outline().filter(QStringLiteral("GESTIONE")),
+                 (QStringList{"GESTIONE PAGAMENTI SPESE  2011  (spesa n. 199)",
+                              "GESTIONE PAGAMENTI SPESE  2011  (spesa n. 200)"}));
+        QCOMPARE(doc->outline().filter(QStringLiteral("Totale")).last(),
+                 QStringLiteral("Totale progressivo spese : euro 30000"));
+        QCOMPARE(f.w->VScroll2->value(), 200);
+        QCOMPARE(f.w->spesatotale->text(), QStringLiteral("150"));
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
     void balanceOfTheActualExpenses()
     {
         PagamentiFixture f;
