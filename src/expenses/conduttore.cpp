@@ -110,7 +110,7 @@ void conduttore::Form_Load()
     finestraprincipale::Form_Load();
     tabella = std::make_unique<tabellaconduttore>();
     VScroll1_Change();
-    passo->setText(QStringLiteral(
+    impostapasso(QStringLiteral(
         "visualizzare la casistica presente mediante la barra di scorrimento verticale"));
 }
 

@@ -249,7 +249,7 @@ StatoFinestraSpese spese::stato() const
 
 void spese::aggiornapasso()
 {
-    passo->setText(aggiornapassospese(stato(), serie(), registro()));
+    impostapasso(aggiornapassospese(stato(), serie(), registro()));
 }
 
 void spese::controlla_Click()

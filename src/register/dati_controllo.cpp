@@ -185,7 +185,7 @@ void dati::controlla_Click()
 
 void dati::aggiornapasso()
 {
-    passo->setText(
+    impostapasso(
         guidance(registro(), nome->text(), Option1[1]->isChecked(), Option1[2]->isChecked()));
 }
 
