@@ -225,11 +225,20 @@ void pagamenti::stampa_Click()
     scrivisezione(c, prima, 1);
     if (stampainserie == 1 && n <= t) {
         TotaliProgressivi totali;
+        // The window moves on to the number after the last section printed: the first
+        // archived expense without an amount ends the series, else the number after the last
+        // archived one, which has no file; never past the last number a series has.
+        int lette = t;
+        int dopo = std::min(t + 1, seriespese::maxspese);
         for (int e = 1; e <= t; ++e) {
             const SpesaLetta& spesa = letta->spesa(e);
             totali.aggiungi(spesa);
             if (e <= n)
                 continue;
+            if (spesa.importospesa.isBlank()) {
+                lette = dopo = e;
+                break;
+            }
             Sezione sezione;
             sezione.numero = e;
             sezione.anno = annodi(spesa.datespesa);
@@ -248,10 +257,7 @@ void pagamenti::stampa_Click()
             const Condominio ce{testo(spesa.nomecondominio), spesa.numerocondomini, gestione};
             scrivisezione(ce, sezione, 3 * (e - n) + 1);
         }
-        // The window moves on to the number after the last archived expense, which has no
-        // file; never past the last number a series has.
-        const int dopo = std::min(t + 1, seriespese::maxspese);
-        mostraserie(*letta, t, dopo);
+        mostraserie(*letta, lette, dopo);
     }
     mostra(QStringLiteral("Pagamenti - ") + c.nome + QStringLiteral(" - spesa n.") + numberText(n),
            precedente, visualizzato);
