@@ -238,8 +238,12 @@ private:
             const double d = coperti[k];
             const double u = s_.unterzo[k].toNumberOr0();
             const bool dueterzi = !s_.dueterzi[k].isBlank();
-            if (U == 0 && d == 0)
+            // In neither part (no one-third share exists when U is 0): the unit owes nothing of
+            // this expense and must not keep the share of an earlier computation.
+            if (U == 0 && d == 0) {
+                quote_[k] = 0.0;
                 continue;
+            }
             if (u == 0 && !dueterzi) {
                 quote_[k] = 0.0;
                 continue;

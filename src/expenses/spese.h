@@ -90,6 +90,8 @@ public:
     int primalibera = 1;
     int erroredati = 0;
     int stampainserie = 0; // 1 while the series printout runs
+    // The last open read the file of the expense number shown.
+    bool spesaletta = false;
     // The folder of the series' files: that of the file picked in the open dialog.
     QString cartella;
 

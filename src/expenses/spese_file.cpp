@@ -43,6 +43,7 @@ std::optional<ArchivioSpese> spese::archivio(const QString& kind, bool avvisando
 
 void spese::apri_Click()
 {
+    spesaletta = false;
     if (gestione.isEmpty()) {
         avvisa(messaggiogestione());
         return;
@@ -87,6 +88,7 @@ void spese::apri_Click()
     }
     seriespese& s = serie();
     applicaspesa(std::get<SpesaLetta>(letta), s, registro(), n);
+    spesaletta = true;
     nome->setText(registro().nomecondominio.toText());
     tot->setText(QString::number(registro().unitsInUse()));
     spesatotale->setText(s.importospesa[n].toText());
@@ -141,7 +143,8 @@ void spese::VScroll2_Change()
         return;
     }
     apri_Click();
-    if (serie().importospesa[n].isBlank()) {
+    seriespese& s = serie();
+    if (s.importospesa[n].isBlank()) {
         spesatotale->clear();
         tipospesa->clear();
         dataspesa->clear();
@@ -149,7 +152,15 @@ void spese::VScroll2_Change()
             if (label)
                 label->clear();
         // A new expense: the payment dates in memory belong to the expense shown before.
-        svuotapagamenti(serie(), registro().unitsInUse());
+        svuotapagamenti(s, registro().unitsInUse());
+    } else if (!spesaletta) {
+        // Typed for n but not saved: the boxes show n's own header, not the one of the expense
+        // shown before (the shares and the save take the amount from the box), and that
+        // expense's payment dates are not n's.
+        spesatotale->setText(s.importospesa[n].toText());
+        tipospesa->setText(s.descrizionespesa[n].toText());
+        dataspesa->setText(s.datespesa[n].toText());
+        svuotapagamenti(s, registro().unitsInUse());
     }
     ripartizione();
     contaspese();

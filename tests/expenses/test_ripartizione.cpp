@@ -147,7 +147,13 @@ void TestRipartizione::quote_data()
         << "#6"
         << "300"
         << "#0|#100||||#0|100;#1|#300||||#0|50;#1|#200||||#0|"
-        << QStringList{"80,00", "120,00", "9,99"} << none;
+        << QStringList{"80,00", "120,00", "0,00"} << none;
+    // In neither part: nothing of this expense, never an earlier share.
+    QTest::newRow("6: nobody in the one-third part, a covered percentage of 0")
+        << "#6"
+        << "600"
+        << "#1|#250||||#0|0;#1|#180,5||||#0|0;#0|#120||||#0|100;#0|#300||||#0|50"
+        << QStringList{"0,00", "0,00", "177,78", "222,22"} << none;
     QTest::newRow("6: a covered percentage of 0")
         << "#6"
         << "300"

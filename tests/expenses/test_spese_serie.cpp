@@ -30,6 +30,7 @@ private slots:
     void copyWithEvery200NumbersUsed();
     void switchingKindsOpensTheOtherSeries();
     void newNumberForgetsThePaymentDates();
+    void unsavedNumberShowsItsOwnHeader();
     void badFileChangesNothing();
     void noKindNoOpen();
     void screenshotWithASmallSeries();
@@ -145,6 +146,32 @@ void TestSpeseSerie::newNumberForgetsThePaymentDates()
     f.w->VScroll2->setValue(2);
     QCOMPARE(serie().pagato[2], Value(QString()));
     QCOMPARE(serie().sollecito[2], Value(QString()));
+}
+
+// Expense 3 typed but not saved, then expense 2 opened, then back to 3: the window must show
+// and save 3's own amount, with shares on it, and no payment date of expense 2.
+void TestSpeseSerie::unsavedNumberShowsItsOwnHeader()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 2, 1);
+    f.w->VScroll2->setValue(2);
+    f.typeHeader(QStringLiteral("200"), QStringLiteral("spesa 2"), QStringLiteral("2/02/2026"));
+    serie().pagato[1] = Value(QStringLiteral("10/02/2026"));
+    f.w->run(QStringLiteral("salva_Click"));
+    f.w->VScroll2->setValue(3);
+    f.typeHeader(QStringLiteral("300"), QStringLiteral("spesa 3"), QStringLiteral("3/02/2026"));
+    f.w->VScroll2->setValue(2);
+    QCOMPARE(serie().pagato[1], Value(QStringLiteral("10/02/2026")));
+    f.w->VScroll2->setValue(3);
+    QCOMPARE(f.w->spesatotale->text(), QStringLiteral("300"));
+    QCOMPARE(f.w->tipospesa->text(), QStringLiteral("spesa 3"));
+    QCOMPARE(f.w->dataspesa->text(), QStringLiteral("3/02/2026"));
+    QCOMPARE(f.shares(2), (QStringList{"180,00", "120,00"}));
+    f.w->run(QStringLiteral("salva_Click"));
+    const SpesaLetta saved = readBack(f.path(QStringLiteral("spese"), 3), QStringLiteral("spese"));
+    QCOMPARE(saved.importospesa, Value(QStringLiteral("300")));
+    QCOMPARE(saved.unita[1].quota, Value(QStringLiteral("180,00")));
+    QCOMPARE(saved.unita[1].pagato, Value(QString()));
 }
 
 void TestSpeseSerie::badFileChangesNothing()
