@@ -149,7 +149,6 @@ private:
     std::optional<SerieLetta> leggiarchiviate(int fino);
     stampepagamenti::Sezione sezionecorrente() const;
     void lettere(stampepagamenti::Lettera tipo, int singola);
-    bool mostra(const QString& documento, const QString& precedente, const QString& successo);
 };
 
 // Defines the payments window in the window registry.

@@ -2,6 +2,7 @@
 
 #include "frame/documentoword.h"
 #include "frame/modvemiro.h"
+#include "frame/printoutsteps.h"
 #include "frame/registrocondominio.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -77,13 +78,6 @@ std::optional<SerieLetta> pagamenti::leggiarchiviate(int fino)
     return letta;
 }
 
-bool pagamenti::mostra(const QString& documento, const QString& precedente, const QString& successo)
-{
-    const bool mostrato = documentoword::mostradocumento(documento);
-    passo->setText(mostrato ? successo : precedente);
-    return mostrato;
-}
-
 void pagamenti::sched_Click(int Index)
 {
     seriespese& s = serie();
@@ -93,14 +87,10 @@ void pagamenti::sched_Click(int Index)
     if (rifiutastampa())
         return;
     chiedisalvataggio();
-    const QString precedente = passo->text();
-    passo->setText(caricando);
     const int t = archiviate(totspe);
     const std::optional<SerieLetta> letta = leggiarchiviate(t);
-    if (!letta) {
-        passo->setText(precedente);
+    if (!letta)
         return;
-    }
     const registrocondominio& reg = registro();
     const int n = VScroll2->value();
 
@@ -161,12 +151,13 @@ void pagamenti::sched_Click(int Index)
         schede.push_back(std::move(scheda));
     }
 
-    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    const QString precedente = printoutsteps::begin(lineaguida(), caricando);
     scrivischede(condominio(), schede);
     if (t > 0)
         mostraserie(*letta, t, t);
-    if (mostra(QStringLiteral("Scheda dei pagamenti - ") + reg.nomecondominio.toText(), precedente,
-               visualizzato))
+    if (printoutsteps::finish(
+            lineaguida(), precedente,
+            QStringLiteral("Scheda dei pagamenti - ") + reg.nomecondominio.toText(), visualizzato))
         s.schedastampata[size_t(k)] = true;
     sched[Index]->setChecked(s.schedastampata[size_t(k)]);
 }
@@ -219,9 +210,7 @@ void pagamenti::stampa_Click()
         if (!letta)
             return;
     }
-    const QString precedente = passo->text();
-    passo->setText(caricando);
-    documentoword::aprireword(QStringLiteral("Century Gothic"));
+    const QString precedente = printoutsteps::begin(lineaguida(), caricando);
     scrivisezione(c, prima, 1);
     if (stampainserie == 1 && n <= t) {
         TotaliProgressivi totali;
@@ -259,8 +248,10 @@ void pagamenti::stampa_Click()
         }
         mostraserie(*letta, lette, dopo);
     }
-    mostra(QStringLiteral("Pagamenti - ") + c.nome + QStringLiteral(" - spesa n.") + numberText(n),
-           precedente, visualizzato);
+    printoutsteps::finish(lineaguida(), precedente,
+                          QStringLiteral("Pagamenti - ") + c.nome + QStringLiteral(" - spesa n.") +
+                              numberText(n),
+                          visualizzato);
 }
 
 void pagamenti::stampatutto_Click()
@@ -283,8 +274,7 @@ void pagamenti::bilancio_click()
     const std::optional<SerieLetta> letta = leggiarchiviate(m);
     if (!letta)
         return;
-    const QString precedente = passo->text();
-    passo->setText(caricando);
+    const QString precedente = printoutsteps::begin(lineaguida(), caricando);
     TotaliProgressivi totali;
     for (int e = 1; e <= m; ++e) {
         const SpesaLetta& spesa = letta->spesa(e);
@@ -305,11 +295,11 @@ void pagamenti::bilancio_click()
         bilancio.righe.push_back(std::move(riga));
     }
     bilancio.totaleuscite = m > 0 ? totali.totanno : parseItalian(totanno->text()).value_or(0);
-    documentoword::aprireword(QStringLiteral("Century Gothic"));
     scrivibilancio(c, bilancio);
     if (m > 0)
         mostraserie(*letta, m, m);
-    mostra(QStringLiteral("Bilancio - ") + c.nome, precedente, visualizzato);
+    printoutsteps::finish(lineaguida(), precedente, QStringLiteral("Bilancio - ") + c.nome,
+                          visualizzato);
 }
 
 void pagamenti::sollecitiamo_Click()
@@ -348,8 +338,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
     const registrocondominio& reg = registro();
     const int units = reg.unitsInUse();
     const int n = VScroll2->value();
-    const QString precedente = passo->text();
-    passo->setText(caricando);
+    const QString precedente = printoutsteps::begin(lineaguida(), caricando);
 
     std::vector<int> scelte;
     if (singola > 0)
@@ -369,7 +358,6 @@ void pagamenti::lettere(Lettera tipo, int singola)
                            s.tipocalcolo.toCount(),
                            oggi};
     const Condominio c = condominio();
-    documentoword::aprireword(QStringLiteral("Century Gothic"));
     for (int k : scelte) {
         const Destinatario d{k, testo(reg.nomecondomino[size_t(k)]),
                              testo(reg.indirizzo[size_t(k)]), testo(s.quota[size_t(k)])};
@@ -380,7 +368,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
         (sollecito ? QStringLiteral("Solleciti - ") : QStringLiteral("Ricevute - ")) + c.nome +
         QStringLiteral(" - spesa n.") + numberText(n);
     // The dates are stamped only once their letters are really written and opened.
-    if (!mostra(documento, precedente, caricando)) {
+    if (!printoutsteps::finish(lineaguida(), precedente, documento, QString())) {
         msgbox(sollecito ? QStringLiteral("Nessuna data di sollecito è stata registrata.")
                          : QStringLiteral("Nessuna data di pagamento è stata registrata."),
                style::Exclamation, identity().titolocontrollo);

@@ -1,6 +1,7 @@
 #include "stampepagamenti.h"
 
 #include "frame/documentoword.h"
+#include "frame/printoutsteps.h"
 #include "platform/numbers.h"
 
 namespace vemiro::stampepagamenti
@@ -11,8 +12,8 @@ namespace
 
 namespace word = documentoword;
 
-const QString cr(QChar(13));
-const QString paginanuova = QString(QChar(12)) + QChar(13);
+const QString cr(printoutsteps::paragraphEnd);
+const QString paginanuova = QString(printoutsteps::pageBreak) + printoutsteps::paragraphEnd;
 const QString trattini(10, u'-');
 const QString margine(80, u' ');
 
