@@ -456,33 +456,41 @@ private slots:
         QCOMPARE(f.w->passo->text(), before);
     }
 
-    // Each printout's refusals: nothing shown, or letters asked of the budget.
+    // Each printout's refusals: nothing shown, no units, or letters asked of the budget.
     void refusals_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("gestione"); // empty: nothing loaded
+        QTest::addColumn<int>("units");        // in the series' files
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("icon");
         const QString nothing = "Non vi è nulla da stampare: prelevare i dati dall'archivio.";
         const QString budget = "Attenzione: la stampa deve riguardare le spese e non i preventivi.";
         for (const char* command : {"scheda", "schedatutti", "stampa", "stampatutto", "bilancio",
-                                    "sollecitiamo", "riceviamo"})
-            QTest::newRow(command) << command << "" << nothing << style::Exclamation;
-        QTest::newRow("sollecitiamo preventivi") << "sollecitiamo"
-                                                 << "preventivi" << budget << style::Question;
-        QTest::newRow("riceviamo preventivi") << "riceviamo"
-                                              << "preventivi" << budget << style::Question;
+                                    "sollecitiamo", "riceviamo", "unsollecito", "unaricevuta"}) {
+            QTest::newRow(command) << command << "" << 3 << nothing << style::Exclamation;
+            QTest::addRow("%s no units", command)
+                << command << "spese" << 0 << nothing << style::Exclamation;
+        }
+        for (const char* command : {"sollecitiamo", "riceviamo", "unsollecito", "unaricevuta"})
+            QTest::addRow("%s preventivi", command)
+                << command << "preventivi" << 3 << budget << style::Question;
     }
     void refusals()
     {
         QFETCH(QString, command);
         QFETCH(QString, gestione);
+        QFETCH(int, units);
         QFETCH(QString, message);
         QFETCH(int, icon);
         PagamentiFixture f;
         if (!gestione.isEmpty()) {
-            f.scriviserie(gestione, preventiviaurora());
+            QList<SpesaFile> spese = preventiviaurora();
+            for (SpesaFile& spesa : spese)
+                spesa.unita = spesa.unita.mid(0, units);
+            f.scriviserie(gestione, spese);
             f.apri(gestione);
+            QVERIFY(!f.w->spesatotale->text().isEmpty());
         }
         const QString before = f.w->passo->text();
         const std::map<QString, std::function<void()>> commands{
@@ -493,6 +501,8 @@ private slots:
             {"bilancio", [&] { f.w->bilancio_click(); }},
             {"sollecitiamo", [&] { f.w->sollecitiamo_Click(); }},
             {"riceviamo", [&] { f.w->riceviamo_Click(); }},
+            {"unsollecito", [&] { f.w->unsollecito_Click(1); }},
+            {"unaricevuta", [&] { f.w->unaricevuta_Click(1); }},
         };
         commands.at(command)();
         QCOMPARE(f.prompts(), QStringList{message});
@@ -502,6 +512,10 @@ private slots:
         QCOMPARE(f.w->passo->text(), before);
         QVERIFY(!serie().schedastampata[1]);
         QVERIFY(!f.w->sched[1]->isChecked());
+        QVERIFY(serie().sollecito[1].isBlank());
+        QVERIFY(serie().pagato[1].isBlank());
+        QCOMPARE(f.w->unsolosollecito, 0);
+        QCOMPARE(f.w->unasolaricevuta, 0);
     }
 };
 
