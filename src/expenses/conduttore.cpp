@@ -39,8 +39,7 @@ const QColor cyan(0x00, 0xFF, 0xFF);
 
 QLabel* gridLabel(QWidget* parent, const QColor& back, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new Label(parent);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(true);

@@ -126,8 +126,12 @@ void finestraprincipale::buildMenus()
         menuItems_.insert(spec_menu.name, menu->menuAction());
         fill(menu, spec_menu.items);
     }
-    // The last menu has no items: a click on it runs its command.
-    QAction* number = menuBar()->addAction(spec.numberMenuCaption);
+    // The last menu has no items: a click on it runs its command. It stands at the right end
+    // of the menu bar, in sight however many menus come before it.
+    auto* numberBar = new QMenuBar(menuBar());
+    numberBar->setObjectName(QStringLiteral("numberBar"));
+    QAction* number = numberBar->addAction(spec.numberMenuCaption);
+    menuBar()->setCornerWidget(numberBar, Qt::TopRightCorner);
     number->setObjectName(QStringLiteral("finestra"));
     menuItems_.insert(QStringLiteral("finestra"), number);
     namedHandlers_ << QStringLiteral("finestra_Click");
@@ -228,7 +232,7 @@ void finestraprincipale::buildBottomRow()
         addButton(QStringLiteral("aiuto"), QStringLiteral("&AIUTO"), spec.aiutoToolTip, 120, 1095);
     guidainlinea = addButton(QStringLiteral("guidainlinea"), QStringLiteral("&Guida in linea"),
                              spec.guidainlineaToolTip, 1200, spec.guidainlineaWidth);
-    passo = new QLabel(client());
+    passo = new Label(client());
     passo->setObjectName(QStringLiteral("passo"));
     passo->setWordWrap(true);
     passo->setToolTip(spec.passoToolTip);

@@ -2,6 +2,7 @@
 
 #include "clsresize.h"
 #include "platform/commondialog.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 #include <QColor>
@@ -57,7 +58,7 @@ public:
     QStringList namedHandlers() const;
 
     // Controls of the frame.
-    QLabel* passo = nullptr;
+    Label* passo = nullptr;
     // Writes the guidance line, in a smaller font where the text would not fit the label.
     void impostapasso(const QString& text);
     QToolBar* Toolbar1 = nullptr;

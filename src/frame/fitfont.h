@@ -5,12 +5,10 @@ class QLabel;
 namespace vemiro
 {
 
-// The fonts on screen stand in for the program's own and may run wider: a one-line label whose
-// text would be cut at its design width gets a slightly smaller font instead.
+// Fit a label's font to its text now, one line or word-wrapped, through the shared fitting of
+// platform/fittext.h: each call starts again from the label's design font, so a shorter text
+// shows at that size again.
 void shrinkToFit(QLabel* label);
-
-// The same for a word-wrapped label whose lines would not all fit its height. Each call starts
-// again from the size the label had at its first call, so a shorter text shows at that size.
 void shrinkWrappedToFit(QLabel* label);
 
 } // namespace vemiro

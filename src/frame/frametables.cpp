@@ -211,7 +211,7 @@ MenuSpec helpMenu(const HelpMenu& h)
 
 QString numberMenu(int k)
 {
-    return QString(123, u' ') + QStringLiteral("Fi&nestra n.%1 di 9").arg(k);
+    return QStringLiteral("Fi&nestra n.%1 di 9").arg(k);
 }
 
 const QString datiFilter = "Tutti i file (*.*)|*.*|File Vemiro-dati- | Vemiro-dati-*";

@@ -1,7 +1,6 @@
 #include "frmsplash.h"
 
 #include "esciprogramma.h"
-#include "fitfont.h"
 #include "hidingform.h"
 #include "modvemiro.h"
 #include "platform/controls.h"
@@ -105,7 +104,7 @@ frmSplash::frmSplash(QWidget* parent) : Form(QStringLiteral("frmSplash"), parent
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (const Etichetta& e : etichette) {
-        auto* l = add(new QLabel(QString::fromUtf8(e.text)), e.left, e.top, e.width, e.height);
+        auto* l = add(new Label(QString::fromUtf8(e.text)), e.left, e.top, e.width, e.height);
         l->setObjectName(QStringLiteral("label%1").arg(e.index));
         l->setFont(carattere(e.font));
         if (e.banda) {
@@ -166,10 +165,10 @@ void frmSplash::adattaEtichette()
     // their design width.
     for (const Etichetta& e : etichette) {
         QLabel* l = label[e.index];
-        if (!e.autosize) {
-            shrinkToFit(l);
+        if (!e.autosize)
             continue;
-        }
+        // Sized to its text in its own font: no fitting to an earlier width may shrink it.
+        l->setFont(carattere(e.font));
         const int width = l->fontMetrics().horizontalAdvance(l->text()) + 2;
         const int centre = toPixels(e.left + e.width / 2);
         l->setGeometry(centre - width / 2, l->y(), width,

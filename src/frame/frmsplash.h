@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/mediaplayer.h"
 
@@ -26,7 +27,7 @@ public:
     void Form_KeyPress();
 
     // Indices 0..11; 6 and 7 do not exist.
-    std::array<QLabel*, 12> label{};
+    std::array<Label*, 12> label{};
     QLabel* Image1 = nullptr;
     QFrame* Shape1 = nullptr;
     MMControl MMControl1;

@@ -42,12 +42,12 @@ frmTip::frmTip(QWidget* parent) : HidingForm(QStringLiteral("frmTip"), parent)
     Picture1 = add(new QLabel, 120, 120, 4455, 3120);
     setBackground(Picture1, Qt::white);
     Label1 =
-        add(new QLabel(QStringLiteral("Non tutti sanno che..."), client()), 540, 240, 3855, 480);
+        add(new Label(QStringLiteral("Non tutti sanno che..."), client()), 540, 240, 3855, 480);
     QFont heading = Label1->font();
     heading.setBold(true);
     heading.setPointSizeF(12);
     Label1->setFont(heading);
-    lblTipText = add(new QLabel(client()), 540, 840, 3855, 2280);
+    lblTipText = add(new Label(client()), 540, 840, 3855, 2280);
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidingform.h"
+#include "platform/controls.h"
 
 #include <QStringList>
 
@@ -29,7 +30,7 @@ public:
 
     QLabel* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* lblTipText = nullptr;
+    Label* lblTipText = nullptr;
     QPushButton* cmdprecedente = nullptr;
     QPushButton* cmdNextTip = nullptr;
     QPushButton* cmdOK = nullptr;

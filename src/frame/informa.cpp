@@ -38,17 +38,17 @@ informa::informa(QWidget* parent) : HidingForm(QStringLiteral("informa"), parent
 {
     setFixedDialog(this, 5700, 3300);
 
-    Label1 = add(new QLabel, 240, 240, 5220, 600);
+    Label1 = add(new Label, 240, 240, 5220, 600);
     QFont nome = Label1->font();
     nome.setBold(true);
     nome.setPointSizeF(18);
     Label1->setFont(nome);
     Label1->setAlignment(Qt::AlignCenter);
     Line1 = add(new Line, 240, 960, 5460, 960);
-    Label2 = add(new QLabel, 240, 1080, 5220, 375);
+    Label2 = add(new Label, 240, 1080, 5220, 375);
     Label2->setAlignment(Qt::AlignCenter);
     Line2 = add(new Line, 240, 1560, 5460, 1560);
-    Label6 = add(new QLabel, 240, 1680, 5220, 375);
+    Label6 = add(new Label, 240, 1680, 5220, 375);
     Label6->setAlignment(Qt::AlignCenter);
     Line3 = add(new Line, 240, 2160, 5460, 2160);
     cmdOK = add(new QPushButton(QStringLiteral("OK")), 2130, 2520, 1440, 495);

@@ -2,7 +2,6 @@
 
 #include "esciprogramma.h"
 #include "expensecommands.h"
-#include "fitfont.h"
 #include "modvemiro.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -100,19 +99,19 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
     client()->setMouseTracking(true);
     client()->installEventFilter(this);
 
-    Lb = add(new QLabel(QStringLiteral("Cliccare sulla procedura scelta")), 360, 360, 8775, 615);
+    Lb = add(new vemiro::Label(QStringLiteral("Cliccare sulla procedura scelta")), 360, 360, 8775,
+             615);
     Lb->setAlignment(Qt::AlignCenter);
     Lb->setFont(sansSerif(24));
     setForeground(Lb, QColor(0xFF, 0xFF, 0x00));
     setBackground(Lb, QColor(0xFF, 0x00, 0x00));
 
-    Label61 = add(new QLabel(QStringLiteral("Procedure principali")), 480, 1320, 3735, 375);
+    Label61 = add(new vemiro::Label(QStringLiteral("Procedure principali")), 480, 1320, 3735, 375);
     Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label61->setFont(sansSerif(12, true));
-    Label71 = add(new QLabel(QStringLiteral(" il programma elabora o visualizza...")), 4320, 1320,
-                  4815, 375);
+    Label71 = add(new vemiro::Label(QStringLiteral(" il programma elabora o visualizza...")), 4320,
+                  1320, 4815, 375);
     Label71->setFont(sansSerif(12, true));
-    shrinkToFit(Label71);
 
     for (int i = 1; i <= 9; ++i) {
         const Procedura& p = procedure[i];
@@ -128,10 +127,9 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
         connect(option, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[i] = option;
 
-        Label[i] = add(new QLabel(QString::fromUtf8(p.descrizione)), 4320, top,
+        Label[i] = add(new vemiro::Label(QString::fromUtf8(p.descrizione)), 4320, top,
                        p.larghezzaDescrizione, 255);
         Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
-        shrinkToFit(Label[i]);
     }
 
     aiuto = add(pulsante("&AIUTO", "cliccare per avere informazioni sull'uso della finestra"), 4680,

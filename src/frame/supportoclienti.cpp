@@ -40,7 +40,7 @@ QString testoPersonalizzazioni()
 
 QLabel* etichetta(const QString& text, bool wrap = false)
 {
-    auto* label = new QLabel(text);
+    auto* label = new Label(text);
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

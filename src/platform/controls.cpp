@@ -1,9 +1,11 @@
 #include "controls.h"
 
+#include "fittext.h"
 #include "twips.h"
 
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -42,6 +44,69 @@ void setForeground(QWidget* control, const QColor& color)
 QColor background(const QWidget* control)
 {
     return control->palette().color(QPalette::Window);
+}
+
+Label::Label(const QString& text, QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void Label::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fit();
+}
+
+void Label::setDotLeader(bool on)
+{
+    setProperty("dotLeader", on);
+    // The value keeps a little room from the right edge, as the item has from the left.
+    setContentsMargins(0, 0, on ? 2 : 0, 0);
+    fit();
+    update();
+}
+
+bool Label::dotLeader() const
+{
+    return property("dotLeader").toBool();
+}
+
+void Label::fit()
+{
+    fittedText_ = text();
+    fitFont(this);
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    // A text set through the base class has not been fitted yet.
+    if (text() != fittedText_)
+        fit();
+    const auto parts = dotLeader() ? dotLeaderParts(text()) : std::nullopt;
+    if (!parts) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect area = labelTextArea(this, metrics);
+    const int left = metrics.horizontalAdvance(parts->first);
+    const int right = metrics.horizontalAdvance(parts->second);
+    const int dot = std::max(1, metrics.horizontalAdvance(u'.'));
+    const int dots = std::max(0, (area.width() - left - right) / dot);
+    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+    const int flags = int(vertical ? vertical : Qt::AlignVCenter) | Qt::TextSingleLine;
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, flags | Qt::AlignLeft, parts->first + QString(dots, u'.'));
+    painter.drawText(area, flags | Qt::AlignRight, parts->second);
 }
 
 Line::Line(QWidget* parent) : QWidget(parent)

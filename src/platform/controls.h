@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +19,33 @@ QString tag(const QWidget* control);
 void setBackground(QWidget* control, const QColor& color);
 void setForeground(QWidget* control, const QColor& color);
 QColor background(const QWidget* control);
+
+// A label of the program's windows. Its text is plain text, never markup: labels show names
+// typed by the user and lines read from files. Whenever its text or size changes its font is
+// fitted so the text shows whole (fittext.h). With a dot leader, a scale line such as
+// "1) camere......1,00" shows its item on the left and its value on the right, joined by as
+// many dots as the width holds, so the value is always seen.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(const QString& text = {}, QWidget* parent = nullptr);
+    explicit Label(QWidget* parent) : Label(QString(), parent) {}
+
+    // Sets the text and fits the font to it.
+    void setText(const QString& text);
+
+    void setDotLeader(bool on);
+    bool dotLeader() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fit();
+    QString fittedText_;
+};
 
 // A line drawn between two points, in twips of its window's client area.
 class Line : public QWidget

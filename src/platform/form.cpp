@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "controls.h"
+#include "fittext.h"
 #include "forms.h"
 #include "twips.h"
 
@@ -118,6 +119,15 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
+    // Every text shows whole at the size the controls now have.
+    if (isVisible())
+        fitFonts(client_);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitFonts(client_);
 }
 
 void Form::closeEvent(QCloseEvent* event)

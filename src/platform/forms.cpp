@@ -19,6 +19,13 @@ void Forms::define(const QString& name, Factory factory)
     factories_[name] = std::move(factory);
 }
 
+QStringList Forms::definedNames() const
+{
+    QStringList names = factories_.keys();
+    names.sort();
+    return names;
+}
+
 Form* Forms::load(const QString& name)
 {
     if (Form* form = ifLoaded(name))

@@ -21,6 +21,8 @@ public:
 
     using Factory = std::function<Form*()>;
     void define(const QString& name, Factory factory);
+    // Every name a factory is defined for, sorted.
+    QStringList definedNames() const;
 
     // The window, created and loaded (its Form_Load run) if it is not loaded; nullptr only for a
     // name no factory knows.

@@ -21,8 +21,8 @@ void addRows(std::vector<CoefficientLabel>& labels, int first, double left, doub
 {
     int index = first;
     for (const char* caption : captions) {
-        labels.push_back(
-            {label1(index), left, top, width, rowHeight, QString::fromUtf8(caption), false});
+        labels.push_back({label1(index), left, top, width, rowHeight, QString::fromUtf8(caption),
+                          CoefficientLabel::ScaleRow});
         ++index;
         top += rowStep;
     }
@@ -55,16 +55,16 @@ CoefficientSheet destinazione()
 CoefficientSheet piano()
 {
     CoefficientSheet sheet{"coeffpiano", "Coefficienti di piano", "piano", {}};
-    sheet.labels.push_back(
-        {label1(0), 360, 840, 3735, rowHeight, "Fabbricati con ascensore", true});
+    sheet.labels.push_back({label1(0), 360, 840, 3735, rowHeight, "Fabbricati con ascensore",
+                            CoefficientLabel::Heading});
     addRows(sheet.labels, 1, 360, 3735, 1080,
             {"1) piano scantinato...........................................0,75",
              "2) piano terreno................................................0,85",
              "3) piano rialzato................................................0,90",
              "4) primo piano...................................................0,95",
              "5) piani successivi............................................1,00"});
-    sheet.labels.push_back(
-        {label1(6), 4200, 840, 3735, rowHeight, "Fabbricati senza ascensore", true});
+    sheet.labels.push_back({label1(6), 4200, 840, 3735, rowHeight, "Fabbricati senza ascensore",
+                            CoefficientLabel::Heading});
     addRows(sheet.labels, 7, 4200, 3735, 1080,
             {"1) piano scantinato...........................................0,75",
              "2) piano terreno................................................0,85",

@@ -8,10 +8,15 @@ namespace vemiro
 
 // One label of a coefficient window, in design twips.
 struct CoefficientLabel {
+    enum Kind {
+        Note,     // a text of several lines
+        ScaleRow, // one line: the item, a dot leader and the value
+        Heading,  // the bold column headings of the floor window
+    };
     QString name; // "Label1(3)" or "Label"
     double left, top, width, height;
     QString caption;
-    bool heading = false; // the bold column headings of the floor window
+    Kind kind = Note;
 };
 
 // What tells one coefficient window from another: its names, caption and labels.

@@ -19,12 +19,11 @@ constexpr double designWidth = 9600;
 constexpr double designHeight = 3705;
 const QColor yellow(0xFF, 0xFF, 0x00);
 
-QLabel* makeLabel(const QString& name, const QString& caption)
+Label* makeLabel(const QString& name, const QString& caption)
 {
-    auto* label = new QLabel(caption);
+    auto* label = new Label(caption);
     label->setObjectName(name);
     label->setFrameShape(QFrame::Box);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(label, yellow);
     return label;
@@ -52,14 +51,26 @@ coefficientwindow::coefficientwindow(const CoefficientSheet& sheet, QWidget* par
                        QStringLiteral("Criteri di valutazione dei coefficienti (Circ.Min.LL.PP. "
                                       "n.12480 del 23/3/1966)"));
     titolo->setAlignment(Qt::AlignCenter);
+    titolo->setWordWrap(true);
     titolo->setFont(sansSerifBold(9.75));
     setForeground(titolo, QColor(0x00, 0x00, 0xC0));
     add(titolo, 360, 240, 8775, 375);
 
     for (const CoefficientLabel& entry : sheet.labels) {
-        QLabel* label = makeLabel(entry.name, entry.caption);
-        if (entry.heading)
+        Label* label = makeLabel(entry.name, entry.caption);
+        switch (entry.kind) {
+        case CoefficientLabel::Note:
+            label->setWordWrap(true);
+            break;
+        case CoefficientLabel::ScaleRow:
+            // One line whose value is always seen, whatever the width.
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            label->setDotLeader(true);
+            break;
+        case CoefficientLabel::Heading:
             label->setFont(sansSerifBold(8.25));
+            break;
+        }
         add(label, entry.left, entry.top, entry.width, entry.height);
     }
 

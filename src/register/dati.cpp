@@ -44,7 +44,7 @@ QFont sansFont(double points, bool bold = false)
 // A grid label: single border, centred text.
 QLabel* gridLabel(QWidget* parent, const QString& text, const QColor& back)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(sansFont(8.25));

@@ -261,9 +261,13 @@ private slots:
         QCOMPARE(w->numerofinestra(), k);
         QCOMPARE(w->windowTitle(), caption);
 
-        // Menu bar: five menus, the last one without items.
-        const QList<QAction*> bar = w->menuBar()->actions();
-        QCOMPARE(bar.size(), 5);
+        // Menu bar: four menus, then the window-number menu without items at its right end.
+        QList<QAction*> bar = w->menuBar()->actions();
+        QCOMPARE(bar.size(), 4);
+        auto* corner = qobject_cast<QMenuBar*>(w->menuBar()->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(corner);
+        QCOMPARE(corner->actions().size(), 1);
+        bar << corner->actions();
         const QStringList names = {menuNames[0], menuNames[1], "visu", menuNames[2], "finestra"};
         const QStringList captions = {"&File", "&Modifica", "&Visualizza", "&?"};
         for (int i = 0; i < 4; ++i) {
@@ -274,8 +278,8 @@ private slots:
         }
         QCOMPARE(bar[4]->objectName(), QStringLiteral("finestra"));
         QVERIFY(!bar[4]->menu());
-        QCOMPARE(bar[4]->text(), QString(123, u' ') + QStringLiteral("Fi&nestra n.%1 di 9").arg(k) +
-                                     (k == 6 ? " " : ""));
+        QCOMPARE(bar[4]->text(),
+                 QStringLiteral("Fi&nestra n.%1 di 9").arg(k) + (k == 6 ? " " : ""));
 
         // Tool bar.
         const QStringList off = disabled.split(u' ', Qt::SkipEmptyParts);
@@ -405,6 +409,18 @@ private slots:
         logWhenRun(w, "finestra_Click");
         eventLog().clear();
         w->menuItem("finestra")->trigger();
+        QCOMPARE(eventLog(), QStringList{"finestra_Click"});
+        // At the right end of the bar it answers a click and its key, Alt+N, as a menu does.
+        w->show();
+        auto* corner = qobject_cast<QMenuBar*>(w->menuBar()->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(corner);
+        eventLog().clear();
+        QTest::mouseClick(corner, Qt::LeftButton, {},
+                          corner->actionGeometry(w->menuItem("finestra")).center());
+        QCOMPARE(eventLog(), QStringList{"finestra_Click"});
+        eventLog().clear();
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
         QCOMPARE(eventLog(), QStringList{"finestra_Click"});
     }
 

@@ -140,6 +140,9 @@ private slots:
         QVERIFY(qAbs(s->label[1]->geometry().center().x() - toPixels(2880 + 5520 / 2.0)) <= 1);
         QVERIFY(qAbs(s->label[3]->geometry().center().x() - toPixels(5535 + 225 / 2.0)) <= 1);
         QVERIFY(s->label[3]->width() >= s->label[3]->fontMetrics().horizontalAdvance("Vemiro"));
+        // They size themselves to their text: their fonts stay as designed.
+        QCOMPARE(s->label[1]->font().pointSizeF(), 21.75);
+        QCOMPARE(s->label[3]->font().pointSizeF(), 27.75);
     }
 
     void clickPausesAndOpensMenu_data()

@@ -76,6 +76,9 @@ private slots:
         QTest::newRow("Windows-1252") << QByteArray("pi\xf9 caff\xe8 \x80 5\r\n")
                                       << QStringList{QStringLiteral("più caffè € 5")};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("markup shows as typed")
+            << QByteArray("<b>grassetto</b> & <i>corsivo\r\n")
+            << QStringList{QStringLiteral("<b>grassetto</b> & <i>corsivo")};
     }
     void readsLines()
     {
@@ -85,6 +88,7 @@ private slots:
         QCOMPARE(tips()->TipList(), expected);
         QCOMPARE(tips()->TipIndex(), 1);
         QCOMPARE(shown(), expected.value(0));
+        QCOMPARE(tips()->lblTipText->textFormat(), Qt::PlainText);
     }
 
     void threeTipsGoRoundForwardOnly()

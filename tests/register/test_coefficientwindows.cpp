@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "register/coefficientwindow.h"
 #include "scripted.h"
+#include "textfit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -174,6 +175,20 @@ protected:
     }
 };
 
+// Whether the label draws anything in the text colour between two columns.
+bool inkBetween(QLabel* label, int from, int to)
+{
+    const QImage image = label->grab().toImage();
+    const QColor background = label->palette().color(QPalette::Window);
+    for (int x = std::max(0, from); x < std::min(image.width(), to); ++x) {
+        for (int y = 2; y < image.height() - 2; ++y) {
+            if (qGray(image.pixel(x, y)) < qGray(background.rgb()) / 2)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString describe(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -220,6 +235,18 @@ private slots:
         QCOMPARE(shown->text(), caption);
         QVERIFY2(near(shown->geometry(), twips.x(), twips.y(), twips.width(), twips.height()),
                  qPrintable(describe(shown->geometry())));
+        const QStringList cut = testing::textsCut(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        // A scale line keeps to one line with its value at the right end, a dot leader between.
+        const bool scaleLine = caption.contains(QStringLiteral("..."));
+        QCOMPARE(shown->property("dotLeader").toBool(), scaleLine);
+        if (scaleLine) {
+            QVERIFY(!shown->wordWrap());
+            const QString value = caption.mid(caption.lastIndexOf(QStringLiteral("..")) + 2);
+            QVERIFY(inkBetween(shown,
+                               shown->width() - 3 - shown->fontMetrics().horizontalAdvance(value),
+                               shown->width() - 3));
+        }
     }
 
     void windows_data()
