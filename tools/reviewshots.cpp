@@ -37,6 +37,12 @@ public:
     void close() override {}
 };
 
+class SilentPlayers : public MidiBackends
+{
+public:
+    std::unique_ptr<MidiBackend> create() override { return std::make_unique<SilentPlayer>(); }
+};
+
 // File names without accents: "coeffluminosità" becomes "coeffluminosita".
 QString fileName(const QString& window)
 {
@@ -63,7 +69,8 @@ int main(int argc, char* argv[])
     inizializza();
     NoBoxes boxes;
     setMessageBoxes(&boxes);
-    MMControl::setBackendFactory([] { return std::make_unique<SilentPlayer>(); });
+    static SilentPlayers players;
+    setMidiBackends(&players);
     defineProgramWindows();
 
     QStringList windows;

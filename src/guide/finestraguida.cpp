@@ -37,7 +37,7 @@ QPushButton* button(const QString& name, const QString& caption)
 
 QLabel* label(const QString& name, const QString& caption)
 {
-    auto* control = new QLabel(caption);
+    auto* control = new vemiro::Label(caption);
     control->setObjectName(name);
     control->setTextFormat(Qt::PlainText);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -87,7 +87,7 @@ sommario::sommario(QWidget* parent) : Form(QStringLiteral("sommario"), parent)
     client()->setMouseTracking(true);
     client()->installEventFilter(this);
 
-    Label1 = new QLabel(QStringLiteral("Argomenti della guida"));
+    Label1 = new vemiro::Label(QStringLiteral("Argomenti della guida"));
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setPointSizeF(12);
@@ -102,7 +102,7 @@ sommario::sommario(QWidget* parent) : Form(QStringLiteral("sommario"), parent)
         const double top = entryTop(k);
         puls[k] = add(button(QStringLiteral("puls(%1)").arg(k), QStringLiteral("--->"), {}), 240,
                       top, 375, 255);
-        auto* label = new QLabel(QString::fromUtf8(entries[k - 1].caption));
+        auto* label = new vemiro::Label(QString::fromUtf8(entries[k - 1].caption));
         label->setObjectName(QStringLiteral("lbl(%1)").arg(k));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -25,9 +25,9 @@ const QString CR(QChar(13));
 assemblea::assemblea(QWidget* parent) : finestraprincipale(5, parent)
 {
     QWidget* c = client();
-    Label7 =
-        add(new QLabel(QStringLiteral("Maggioranze necessarie per le assemblee di condominio"), c),
-            1200, 720, 7095, 375);
+    Label7 = add(new vemiro::Label(
+                     QStringLiteral("Maggioranze necessarie per le assemblee di condominio"), c),
+                 1200, 720, 7095, 375);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setToolTip(QStringLiteral("ulteriori informazioni possono essere visualizzate nella "
                                       "Guida in linea (Codice Civile e Disposizioni di "

@@ -31,6 +31,12 @@ public:
     void close() override {}
 };
 
+class SilentPlayers : public MidiBackends
+{
+public:
+    std::unique_ptr<MidiBackend> create() override { return std::make_unique<SilentPlayer>(); }
+};
+
 void unloadAll()
 {
     Forms::instance().unloadAll();
@@ -50,7 +56,8 @@ private slots:
     {
         prepareApplication(*qApp);
         inizializza();
-        MMControl::setBackendFactory([] { return std::make_unique<SilentPlayer>(); });
+        static SilentPlayers players;
+        setMidiBackends(&players);
         defineProgramWindows();
     }
     void cleanup() { unloadAll(); }
