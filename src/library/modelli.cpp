@@ -31,7 +31,8 @@ QFont sansFont(double points, bool bold)
 modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
 {
     QWidget* c = client();
-    Label61 = add(new QLabel(QStringLiteral("Modelli per il condominio"), c), 120, 720, 8055, 375);
+    Label61 =
+        add(new vemiro::Label(QStringLiteral("Modelli per il condominio"), c), 120, 720, 8055, 375);
     Label61->setObjectName(QStringLiteral("Label61"));
     Label61->setAlignment(Qt::AlignCenter);
     Label61->setFont(sansFont(12, true));
@@ -42,7 +43,7 @@ modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
-    tit = add(new QLabel(c), 3000, 1200, 6375, 615);
+    tit = add(new vemiro::Label(c), 3000, 1200, 6375, 615);
     tit->setObjectName(QStringLiteral("tit"));
     tit->setTextFormat(Qt::PlainText);
     tit->setAlignment(Qt::AlignCenter);

@@ -14,8 +14,8 @@ namespace vemiro
 regolamento::regolamento(QWidget* parent) : finestraprincipale(8, parent)
 {
     QWidget* c = client();
-    Label61 = add(new QLabel(QStringLiteral("Bozza di regolamento di condominio"), c), 120, 720,
-                  8055, 375);
+    Label61 = add(new vemiro::Label(QStringLiteral("Bozza di regolamento di condominio"), c), 120,
+                  720, 8055, 375);
     Label61->setObjectName(QStringLiteral("Label61"));
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setPointSizeF(12);

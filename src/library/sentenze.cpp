@@ -3,9 +3,9 @@
 #include "stampalibreria.h"
 
 #include "frame/documentoword.h"
-#include "frame/fitfont.h"
 #include "frame/modvemiro.h"
 #include "platform/controls.h"
+#include "platform/fittext.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 
@@ -33,7 +33,7 @@ QFont sansFont(double points)
 
 QLabel* yellowLabel(QWidget* parent, double points, const QString& toolTip)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new vemiro::Label(parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(sansFont(points));
     label->setToolTip(toolTip);
@@ -125,7 +125,7 @@ void sentenze::List1_Click()
     Label2->setText(tabella.argomento(argomentoscelto));
     // The longer names would be cut at the design size in the shipped fonts.
     Label2->setFont(sansFont(13.5));
-    shrinkToFit(Label2);
+    fitFont(Label2);
     contasentenze();
 }
 
