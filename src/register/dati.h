@@ -161,6 +161,7 @@ private:
     void buildHeader();
     void buildUnitGrid();
     void buildRoomFrame();
+    void setRoomFrameCaption();
     void registerHandlers();
     void setRowToolTips();
     void connectCells();

@@ -5,6 +5,7 @@
 #include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
 #include "platform/controls.h"
+#include "platform/fittext.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 
@@ -241,11 +242,18 @@ void dati::contacondomini()
     Label1->setText(digitsText(vemiro::contacondomini(registro())));
 }
 
+void dati::setRoomFrameCaption()
+{
+    // The caption carries the owner's name as typed: its font is fitted to it.
+    Frame1->setTitle(roomFrameCaption(registro(), rigacondomino));
+    fitFont(Frame1);
+}
+
 void dati::contalocali()
 {
     registrocondominio& reg = registro();
     vemiro::contalocali(reg, rigacondomino);
-    Frame1->setTitle(roomFrameCaption(reg, rigacondomino));
+    setRoomFrameCaption();
 }
 
 void dati::calcolamillesimi()
@@ -253,7 +261,7 @@ void dati::calcolamillesimi()
     registrocondominio& reg = registro();
     if (!vemiro::calcolamillesimi(reg))
         return;
-    Frame1->setTitle(roomFrameCaption(reg, rigacondomino));
+    setRoomFrameCaption();
     VScroll2_Change();
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/modvemiro.h"
 #include "platform/messagebox.h"
+#include "textfit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -234,6 +235,20 @@ private slots:
         QCOMPARE(registro().numerolocali[1], Value(2));
         QVERIFY(f.w->Frame1->title().contains(QStringLiteral("numero locali:  2")));
         QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    // The room frame's caption carries the owner's name as typed and still shows whole.
+    void roomFrameCaptionShowsALongNameWhole()
+    {
+        DatiWindow f;
+        f.show(twoUnits(QString()));
+        const QString name =
+            QStringLiteral("Condominio Residenziale Giardini di Primavera, scala B");
+        DatiWindow::type(f.w->nomcond[1], name);
+        DatiWindow::type(f.w->sup[1], QStringLiteral("8"));
+        QVERIFY(f.w->Frame1->title().contains(name));
+        const QStringList cut = testing::textsCut(f.w->Frame1);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     void ownerNameCountsTheUnit()
