@@ -1,17 +1,26 @@
 #include "pagamentifixture.h"
 
+#include "platform/messagebox.h"
+
+#include <QDir>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 using namespace vemiro;
 using namespace vemiro::testing;
 
-// Where the printout of the following archived expenses ends, and where it leaves the window.
+// The printouts that read the series' files again: where they end, where they leave the window,
+// and what a damaged file does to them.
 class TestStampaSerie : public QObject
 {
     Q_OBJECT
 private slots:
     void seriesEndsAtAnArchivedExpenseWithoutAmount();
     void seriesNeverGoesPastTheLastNumber();
+    void damagedFileStopsThePrintoutBeforeAnyDocument_data();
+    void damagedFileStopsThePrintoutBeforeAnyDocument();
 };
 
 void TestStampaSerie::seriesEndsAtAnArchivedExpenseWithoutAmount()
@@ -63,6 +72,44 @@ void TestStampaSerie::seriesNeverGoesPastTheLastNumber()
              QStringLiteral("Totale progressivo spese : euro 20100"));
     QCOMPARE(f.w->VScroll2->value(), seriespese::maxspese);
     QCOMPARE(f.w->spesatotale->text(), QStringLiteral("200"));
+}
+
+void TestStampaSerie::damagedFileStopsThePrintoutBeforeAnyDocument_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"scheda", "schedatutti", "stampatutto", "bilancio"})
+        QTest::newRow(command) << command;
+}
+
+void TestStampaSerie::damagedFileStopsThePrintoutBeforeAnyDocument()
+{
+    QFETCH(QString, command);
+    PagamentiFixture f;
+    f.scriviserie("spese", seriespeseaurora());
+    f.apri();
+    f.vaia(2);
+    // Expense 3 is damaged after the window counted the series.
+    QVERIFY(scrivifile(f.path("spese", 3), QStringLiteral("\"Aurora\",3,\"-20\"\r\n")));
+    const QString before = f.w->passo->text();
+    const std::map<QString, std::function<void()>> commands{
+        {"scheda", [&] { f.w->sched[1]->click(); }},
+        {"schedatutti", [&] { f.w->schedatutti_Click(); }},
+        {"stampatutto", [&] { f.w->stampatutto_Click(); }},
+        {"bilancio", [&] { f.w->bilancio_click(); }},
+    };
+    commands.at(command)();
+
+    QCOMPARE(f.prompts().size(), 1);
+    QVERIFY2(f.prompts()[0].contains(QStringLiteral("spesa n. 3")), qPrintable(f.prompts()[0]));
+    QCOMPARE(f.boxes.shown[0].style, int(style::Critical));
+    QVERIFY(f.desktop.documents.isEmpty());
+    QVERIFY(!QDir(f.dir.filePath(QStringLiteral("Stampe"))).exists() ||
+            QDir(f.dir.filePath(QStringLiteral("Stampe"))).isEmpty());
+    QCOMPARE(f.w->VScroll2->value(), 2);
+    QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
+    QCOMPARE(f.w->passo->text(), before);
+    QVERIFY(!serie().schedastampata[1]);
+    QCOMPARE(f.w->stampainserie, 0);
 }
 
 QTEST_MAIN(TestStampaSerie)
