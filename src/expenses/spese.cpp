@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -142,6 +143,11 @@ void spese::buildTypes()
     QWidget* c = client();
     Frame1 = add(new QGroupBox(QStringLiteral("gestione"), c), 120, 1560, 2055, 1020);
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    // Each set of options is a group of its own: left to the parent widget, the calculation
+    // types would count the management options inside the frame as their siblings and a chosen
+    // type would no longer unselect the one before.
+    auto* kindGroup = new QButtonGroup(this);
+    auto* typeGroup = new QButtonGroup(this);
     const char* kinds[3] = {"", "preventivi", "spese"};
     const char* kindTips[3] = {"", "gestione dei dati con riferimento al bilancio preventivo",
                                "gestione delle spese effettuate"};
@@ -149,6 +155,7 @@ void spese::buildTypes()
         Option2[k] = add(new QRadioButton(QString::fromUtf8(kinds[k]), Frame1), 120,
                          240 + (k - 1) * 360, 1455, 255);
         setName(Option2[k], "Option2", k);
+        kindGroup->addButton(Option2[k]);
         Option2[k]->setToolTip(QString::fromUtf8(kindTips[k]));
         connect(Option2[k], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)
@@ -189,6 +196,7 @@ void spese::buildTypes()
         Option1[k] =
             add(new QRadioButton(QString::fromUtf8(tipi[k].caption), c), left, top, width, 240);
         setName(Option1[k], "Option1", k);
+        typeGroup->addButton(Option1[k]);
         Option1[k]->setToolTip(QString::fromUtf8(tipi[k].tip));
         connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -267,11 +268,11 @@ void spese::controlla_Click()
 
 void spese::deselezionatipi()
 {
-    // An exclusive option cannot be unselected by itself.
+    // An option of an exclusive group cannot be unselected by itself.
     auto unselect = [](QRadioButton* option) {
-        option->setAutoExclusive(false);
+        option->group()->setExclusive(false);
         option->setChecked(false);
-        option->setAutoExclusive(true);
+        option->group()->setExclusive(true);
     };
     for (int k = 1; k <= 6; ++k)
         unselect(Option1[k]);

@@ -29,6 +29,7 @@ private slots:
     void clearingEmptiesWindowSeriesAndRegister();
     void typingLimitsAndEmptyMillesimi();
     void tuttiTicksOrUnticksEveryUnit();
+    void oneCalculationTypeAtATime();
     void captionsFitTheirControls();
     void articleButtonsAndRegisterButton();
 };
@@ -283,6 +284,32 @@ void TestSpeseFinestra::tuttiTicksOrUnticksEveryUnit()
 
 // At the design size with the shipped fonts every caption fits its control: one-line labels
 // and buttons in their width, wrapped headings in their height.
+// With a management kind chosen, each type chosen unselects the one before, and a type chosen
+// again computes by it.
+void TestSpeseFinestra::oneCalculationTypeAtATime()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    f.chooseNewSeries(2);
+    f.typeHeader(QStringLiteral("100"), QStringLiteral("scale"), QStringLiteral("1/1/2026"));
+    f.w->tutti->click();
+    for (int first = 1; first <= 6; ++first)
+        for (int then = 1; then <= 6; ++then) {
+            f.w->Option1[first]->click();
+            f.w->Option1[then]->click();
+            for (int k = 1; k <= 6; ++k)
+                QCOMPARE(f.w->Option1[k]->isChecked(), k == then);
+            QCOMPARE(serie().tipocalcolo, Value(then));
+        }
+    QVERIFY(f.w->Option2[2]->isChecked());
+    f.w->Option1[5]->click();
+    SpeseWindow::type(f.w->pian[1], QStringLiteral("500"));
+    SpeseWindow::type(f.w->pian[2], QStringLiteral("500"));
+    QCOMPARE(f.shares(2), (QStringList{"55,00", "45,00"}));
+    f.w->cancella_Click();
+    for (QRadioButton* option : {f.w->Option1[5], f.w->Option2[2]})
+        QVERIFY(!option->isChecked());
+}
+
 void TestSpeseFinestra::captionsFitTheirControls()
 {
     SpeseWindow f(unitsRegister({500}));
