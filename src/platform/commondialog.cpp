@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace vemiro
@@ -42,6 +45,37 @@ private:
     }
 };
 
+// The toolkit's file list writes sizes and dates in the system's locale, whatever the program's;
+// this one writes them in the program's own (Italian): "1,46 KiB", "14/12/26 19:30".
+class FileListInProgramLocale : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case sizeColumn:
+            if (files->isDir(source))
+                break;
+            return QLocale().formattedDataSize(files->size(source));
+        case dateColumn:
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int sizeColumn = 1;
+    static constexpr int dateColumn = 3;
+};
+
 WidgetFileDialogs realDialogs;
 FileDialogs* current = &realDialogs;
 
@@ -68,6 +102,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, bo
         const int index = std::clamp(request.filterIndex, 1, int(filters.size()));
         dialog->selectNameFilter(filters.at(index - 1));
     }
+    dialog->setProxyModel(new FileListInProgramLocale(dialog.get()));
     dialog->setDirectory(startFolder(request));
     if (!request.fileName.isEmpty())
         dialog->selectFile(QFileInfo(request.fileName).fileName());

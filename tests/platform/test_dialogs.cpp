@@ -1,12 +1,17 @@
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,6 +123,34 @@ private slots:
             QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), selected);
     }
 
+    // Sizes and dates in the file list follow the program's Italian locale, not the system's.
+    void fileDialogListsSizesAndDatesInItalian()
+    {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        const QString folder = QDir(home()).filePath(QStringLiteral("elenco"));
+        QVERIFY(QDir(home()).mkpath(QStringLiteral("elenco")));
+        QFile file(QDir(folder).filePath(QStringLiteral("Vemiro-dati-Roma")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1500, 'x'));
+        file.close();
+        const auto dialog = makeFileDialog({QString(), QString(), 1, file.fileName()}, false);
+        QAbstractProxyModel* list = dialog->proxyModel();
+        QVERIFY(list);
+        auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+        QVERIFY(files);
+        QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+        QModelIndex name = files->index(file.fileName());
+        if (files->data(name.siblingAtColumn(1)).toString().isEmpty())
+            QVERIFY(loaded.wait());
+        name = list->mapFromSource(files->index(file.fileName()));
+        QCOMPARE(list->data(name.siblingAtColumn(1)).toString(), QStringLiteral("1,46 KiB"));
+        const QDateTime modified = QFileInfo(file.fileName()).lastModified();
+        QCOMPARE(list->data(name.siblingAtColumn(3)).toString(),
+                 QLocale(QLocale::Italian).toString(modified, QLocale::ShortFormat));
+        QCOMPARE(list->data(name).toString(), QStringLiteral("Vemiro-dati-Roma"));
+        QLocale::setDefault(QLocale::c());
+    }
+
     void fileDialogFallsBackToHomeWithoutADocumentsFolder()
     {
         QVERIFY(QDir(documents()).removeRecursively());
@@ -134,6 +167,8 @@ int main(int argc, char* argv[])
     home() = dir.path();
     qputenv("HOME", dir.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", QDir(dir.path()).filePath(QStringLiteral(".config")).toUtf8());
+    // The system speaks English: the file list must not follow it.
+    qputenv("LC_ALL", "C");
     QDir(dir.path()).mkpath(QStringLiteral("Documents"));
     QApplication app(argc, argv);
     TestDialogs test;
