@@ -193,7 +193,9 @@ private slots:
         QTest::mouseClick(w->cmdstampa, Qt::LeftButton);
         QCOMPARE(fixture.boxes.shown.size(), 0);
 
-        const DocxDocument doc = fixture.lastDocument();
+        const std::optional<DocxDocument> read = fixture.lastDocument();
+        QVERIFY(read);
+        const DocxDocument& doc = *read;
         QCOMPARE(doc.outline(),
                  (QStringList{"prodotti software SOLVARIN",
                               "acquistabili dalla pagina example.org/compra.htm", "[table 1]"}));
@@ -218,7 +220,9 @@ private slots:
     {
         prodotti* w = priceList();
         w->cmdStampa_Click();
-        const DocxDocument doc = fixture.lastDocument();
+        const std::optional<DocxDocument> read = fixture.lastDocument();
+        QVERIFY(read);
+        const DocxDocument& doc = *read;
         QCOMPARE(doc.outline(), (QStringList{"prodotti software SOLVARIN", "[table 1]"}));
         QCOMPARE(doc.tables[0].rows(), 1);
     }

@@ -251,7 +251,9 @@ private slots:
             QCOMPARE(forms.ifLoaded(form)->isVisible(), form == QLatin1String("guidadati"));
         }
 
-        const DocxDocument doc = fixture.lastDocument();
+        const std::optional<DocxDocument> read = fixture.lastDocument();
+        QVERIFY(read);
+        const DocxDocument& doc = *read;
         QCOMPARE(doc.paragraphTexts().mid(0, 2), (QStringList{"Vemiro", "gestione di condomini"}));
         QCOMPARE(doc.paragraphs[0].runs.first().size, 20.0);
         QCOMPARE(doc.paragraphs[1].runs.first().size, 16.0);

@@ -84,7 +84,9 @@ private slots:
             QVERIFY(printouts().isEmpty());
         }
 
-        const DocxDocument doc = fixture.lastDocument();
+        const std::optional<DocxDocument> read = fixture.lastDocument();
+        QVERIFY(read);
+        const DocxDocument& doc = *read;
         QCOMPARE(doc.defaultFont, QStringLiteral("Century Gothic"));
         const QStringList head = {"Vemiro", "gestione di condomini",       "",
                                   "",       "Guida: " + w->Label1->text(), ""};

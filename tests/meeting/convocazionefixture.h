@@ -1,21 +1,19 @@
 #pragma once
 
 #include "docxreader.h"
-#include "frame/documentoword.h"
 #include "frame/finestraprincipale.h"
-#include "frame/modvemiro.h"
 #include "frame/registercommands.h"
 #include "frame/registrocondominio.h"
 #include "meeting/convocazione.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "scripted.h"
+#include "printoutcapture.h"
+#include "typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace vemiro::testing
@@ -65,14 +63,12 @@ inline registrocondominio ownersRegister(const QString& name, int owners)
 
 // The convocation window, loaded and shown over an empty register, with scripted boxes,
 // dialogs and desktop, printouts written to a temporary folder; unloaded at the end.
-class ConvocazioneWindow
+class ConvocazioneWindow : public PrintoutCapture
 {
 public:
-    ConvocazioneWindow()
+    ConvocazioneWindow() : PrintoutCapture(QStringLiteral("Stampe"))
     {
-        inizializza();
         replaceRegister(registrocondominio());
-        documentoword::setOutputFolder(folder.filePath(QStringLiteral("Stampe")));
         Forms& forms = Forms::instance();
         forms.define(QStringLiteral("dati"), [] { return new RegisterStandIn; });
         forms.define(QStringLiteral("convocazione"), [] { return new convocazione; });
@@ -85,20 +81,11 @@ public:
         Forms::instance().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         replaceRegister(registrocondominio());
-        documentoword::setOutputFolder({});
     }
 
     RegisterStandIn* registerWindow()
     {
         return Forms::instance().load<RegisterStandIn>(QStringLiteral("dati"));
-    }
-
-    // Types as the user does, the cursor at the end of the text.
-    static void type(QLineEdit* box, const QString& keys)
-    {
-        box->setFocus();
-        box->end(false);
-        QTest::keyClicks(box, keys);
     }
 
     // Every field and agenda item 1 filled, so that the guidance line reaches its last step.
@@ -114,30 +101,7 @@ public:
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
-    QStringList prompts() const
-    {
-        QStringList list;
-        for (const auto& shown : boxes.shown)
-            list << shown.prompt;
-        return list;
-    }
-
-    // The document the desktop was last asked to open, read back.
-    std::optional<DocxDocument> lastDocument() const
-    {
-        if (desktop.documents.isEmpty())
-            return std::nullopt;
-        QString error;
-        auto doc = DocxDocument::read(desktop.documents.last(), &error);
-        if (!doc)
-            qWarning("%s", qPrintable(error));
-        return doc;
-    }
-
-    QTemporaryDir folder;
-    ScriptedMessageBoxes boxes;
     ScriptedFileDialogs dialogs;
-    RecordingDesktop desktop;
     convocazione* w = nullptr;
 };
 

@@ -116,11 +116,11 @@ private slots:
     {
         ConvocazioneWindow f;
         convocazione* w = f.w;
-        ConvocazioneWindow::type(w->giorn[1], QStringLiteral("Bilancio"));
+        typeAtEnd(w->giorn[1], QStringLiteral("Bilancio"));
         QCOMPARE(w->ordinedelgiorno[1], Value(QStringLiteral("Bilancio")));
         w->VScroll1->setValue(13);
         QCOMPARE(w->primopunto, 13);
-        ConvocazioneWindow::type(w->giorn[5], QStringLiteral("Varie"));
+        typeAtEnd(w->giorn[5], QStringLiteral("Varie"));
         QCOMPARE(w->ordinedelgiorno[17], Value(QStringLiteral("Varie")));
 
         w->VScroll1->setValue(16);
@@ -218,7 +218,7 @@ private slots:
         f.fillAll();
         w->giorn[1]->setText(QString());
         w->VScroll1->setValue(6);
-        ConvocazioneWindow::type(w->giorn[1], QStringLiteral("punto sei"));
+        typeAtEnd(w->giorn[1], QStringLiteral("punto sei"));
         QCOMPARE(w->passo->text(),
                  QStringLiteral("digitare almeno un punto all'ordine del giorno"));
         w->ordinedelgiorno[1] = Value(QStringLiteral(" "));
@@ -232,22 +232,22 @@ private slots:
         convocazione* w = f.w;
         const QString warning =
             QStringLiteral("Per una stampa corretta non digitare dati lunghi più di  85 spazi.");
-        ConvocazioneWindow::type(w->numer, QString(85, u'9'));
+        typeAtEnd(w->numer, QString(85, u'9'));
         QCOMPARE(f.boxes.shown.size(), 0);
-        ConvocazioneWindow::type(w->numer, QStringLiteral("9"));
-        QCOMPARE(f.prompts(), QStringList{warning});
+        typeAtEnd(w->numer, QStringLiteral("9"));
+        QCOMPARE(f.boxes.prompts(), QStringList{warning});
         QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
         QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
         QCOMPARE(w->numer->text().size(), 86);
-        ConvocazioneWindow::type(w->numer, QStringLiteral("9"));
+        typeAtEnd(w->numer, QStringLiteral("9"));
         QCOMPARE(f.boxes.shown.size(), 2);
         QTest::keyClick(w->numer, Qt::Key_Backspace);
         QCOMPARE(f.boxes.shown.size(), 3);
         QTest::keyClick(w->numer, Qt::Key_Backspace);
         QCOMPARE(f.boxes.shown.size(), 3);
         // Other fields never warn, the 100-character opening sentence included.
-        ConvocazioneWindow::type(w->luog1, QString(120, u'x'));
-        ConvocazioneWindow::type(w->test, QStringLiteral("."));
+        typeAtEnd(w->luog1, QString(120, u'x'));
+        typeAtEnd(w->test, QStringLiteral("."));
         QCOMPARE(f.boxes.shown.size(), 3);
     }
 
@@ -257,14 +257,14 @@ private slots:
         convocazione* w = f.w;
         RegisterStandIn* dati = f.registerWindow();
         // Typing is no choice.
-        ConvocazioneWindow::type(w->oggett->lineEdit(), QStringLiteral("assemblea"));
+        typeAtEnd(w->oggett->lineEdit(), QStringLiteral("assemblea"));
         QCOMPARE(f.boxes.shown.size(), 0);
         QCOMPARE(dati->opened, 0);
 
         dati->next = ownersRegister(QStringLiteral("Aurora"), 2);
         w->oggett->setFocus();
         QTest::keyClick(w->oggett, Qt::Key_Down);
-        QCOMPARE(f.prompts(), QStringList{"Richiamare dall'archivio i dati del condominio."});
+        QCOMPARE(f.boxes.prompts(), QStringList{"Richiamare dall'archivio i dati del condominio."});
         QCOMPARE(f.boxes.shown[0].style, style::Critical);
         QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
         QCOMPARE(dati->opened, 1);

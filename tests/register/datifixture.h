@@ -5,6 +5,7 @@
 #include "platform/forms.h"
 #include "register/dati.h"
 #include "scripted.h"
+#include "typing.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -87,22 +88,6 @@ public:
         replaceRegister(std::move(reg));
         w->VScroll1->setValue(1);
         w->VScroll1_Change();
-    }
-
-    // Types into a cell as the user does, the cursor at the end of its text.
-    static void type(TextBox* box, const QString& keys)
-    {
-        box->setFocus();
-        box->end(false);
-        QTest::keyClicks(box, keys);
-    }
-
-    QStringList prompts() const
-    {
-        QStringList list;
-        for (const auto& shown : boxes.shown)
-            list << shown.prompt;
-        return list;
     }
 
     ScriptedMessageBoxes boxes;

@@ -123,7 +123,7 @@ private slots:
         DatiWindow f;
         f.dialogs.files << path;
         f.w->apri_Click();
-        QCOMPARE(f.prompts(), QStringList());
+        QCOMPARE(f.boxes.prompts(), QStringList());
         QCOMPARE(f.w->nomefile, path);
 
         static const QRegularExpression notANumber(QStringLiteral("\\b(inf|nan)\\b"),
@@ -133,7 +133,7 @@ private slots:
 
         f.w->salva_Click();
         if (refusal.isEmpty()) {
-            QCOMPARE(f.prompts(), QStringList());
+            QCOMPARE(f.boxes.prompts(), QStringList());
             QCOMPARE(contents(path), saved.isNull() ? file : saved);
             // What was saved opens again as it was written.
             RegisterRead again = leggifiledati(path);
@@ -142,7 +142,7 @@ private slots:
             scrivifiledati(writer, std::get<registrocondominio>(again));
             QCOMPARE(writer.encoded().bytes, contents(path));
         } else {
-            QCOMPARE(f.prompts(), QStringList{refusal});
+            QCOMPARE(f.boxes.prompts(), QStringList{refusal});
             QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
             QCOMPARE(contents(path), file);
         }

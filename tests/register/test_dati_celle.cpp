@@ -63,7 +63,7 @@ private slots:
         f.show(twoUnits(QStringLiteral("80")));
         f.w->dest[1]->selectAll();
         QTest::keyClick(f.w->dest[1], Qt::Key_Delete);
-        DatiWindow::type(f.w->dest[1], keys);
+        typeAtEnd(f.w->dest[1], keys);
         QCOMPARE(f.w->dest[1]->text(), shown);
         QCOMPARE(registro().destinazionelocale(1, 1), Value(shown));
         QCOMPARE(f.boxes.shown.size(), messages);
@@ -103,9 +103,9 @@ private slots:
         DatiWindow f;
         f.show(twoUnits(QStringLiteral("80")));
         f.w->nom[1]->clear();
-        DatiWindow::type(f.w->nom[1], QStringLiteral("12a."));
+        typeAtEnd(f.w->nom[1], QStringLiteral("12a."));
         QCOMPARE(registro().nomelocale(1, 1), Value(QStringLiteral("12a.")));
-        DatiWindow::type(f.w->pian[2], QStringLiteral("bis"));
+        typeAtEnd(f.w->pian[2], QStringLiteral("bis"));
         QCOMPARE(registro().pianocondomino[2], Value(QStringLiteral("1bis")));
         QVERIFY(f.boxes.shown.isEmpty());
     }
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(registro().millesimiuso[2], 0.0);
         const QString guidance = f.w->passo->text();
 
-        DatiWindow::type(f.w->pian[2], QStringLiteral("1"));
+        typeAtEnd(f.w->pian[2], QStringLiteral("1"));
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].prompt, QStringLiteral("Inserisci prima i piani più bassi."));
         QCOMPARE(f.boxes.shown[0].style, style::Critical);
@@ -201,8 +201,8 @@ private slots:
         DatiWindow f;
         f.show(twoUnits(QStringLiteral("80")));
         f.w->pian[1]->clear();
-        DatiWindow::type(f.w->pian[1], QStringLiteral("5"));
-        DatiWindow::type(f.w->pian[3], QStringLiteral("0"));
+        typeAtEnd(f.w->pian[1], QStringLiteral("5"));
+        typeAtEnd(f.w->pian[3], QStringLiteral("0"));
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(registro().pianocondomino[1], Value(QStringLiteral("5")));
         QCOMPARE(registro().pianocondomino[3], Value(QStringLiteral("0")));
@@ -217,13 +217,13 @@ private slots:
             QStringLiteral("Condomino n. 1: Rossi - numero locali:  1 - millesimi totali:  0"));
         QCOMPARE(f.w->mill[1]->text(), QString());
 
-        DatiWindow::type(f.w->sup[1], QStringLiteral("8"));
+        typeAtEnd(f.w->sup[1], QStringLiteral("8"));
         QCOMPARE(f.w->virt[1]->text(), QStringLiteral("8"));
         QCOMPARE(f.w->mill[1]->text(), QStringLiteral("117,647"));
         QCOMPARE(f.w->Frame1->title(), QStringLiteral("Condomino n. 1: Rossi - numero locali:  1 "
                                                       "- millesimi totali:  117.647"));
 
-        DatiWindow::type(f.w->sup[1], QStringLiteral("0"));
+        typeAtEnd(f.w->sup[1], QStringLiteral("0"));
         QCOMPARE(f.w->virt[1]->text(), QStringLiteral("80"));
         QCOMPARE(f.w->mill[1]->text(), QStringLiteral("571,429"));
         QCOMPARE(f.w->Frame1->title(), QStringLiteral("Condomino n. 1: Rossi - numero locali:  1 "
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(registro().millesimi[2], Value(428.571));
 
         // A second room typed by name is counted at once.
-        DatiWindow::type(f.w->nom[2], QStringLiteral("Bagno"));
+        typeAtEnd(f.w->nom[2], QStringLiteral("Bagno"));
         QCOMPARE(registro().numerolocali[1], Value(2));
         QVERIFY(f.w->Frame1->title().contains(QStringLiteral("numero locali:  2")));
         QVERIFY(f.boxes.shown.isEmpty());
@@ -244,8 +244,8 @@ private slots:
         f.show(twoUnits(QString()));
         const QString name =
             QStringLiteral("Condominio Residenziale Giardini di Primavera, scala B");
-        DatiWindow::type(f.w->nomcond[1], name);
-        DatiWindow::type(f.w->sup[1], QStringLiteral("8"));
+        typeAtEnd(f.w->nomcond[1], name);
+        typeAtEnd(f.w->sup[1], QStringLiteral("8"));
         QVERIFY(f.w->Frame1->title().contains(name));
         const QStringList cut = testing::textsCut(f.w->Frame1);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
@@ -256,9 +256,9 @@ private slots:
         DatiWindow f;
         f.show(twoUnits(QStringLiteral("80")));
         QCOMPARE(f.w->Label1->text(), QStringLiteral("2"));
-        DatiWindow::type(f.w->indir[3], QStringLiteral("via Po 3"));
+        typeAtEnd(f.w->indir[3], QStringLiteral("via Po 3"));
         QCOMPARE(registro().numerocondomini, 2);
-        DatiWindow::type(f.w->nomcond[3], QStringLiteral("Verdi"));
+        typeAtEnd(f.w->nomcond[3], QStringLiteral("Verdi"));
         QCOMPARE(registro().numerocondomini, 3);
         QCOMPARE(f.w->Label1->text(), QStringLiteral("3"));
         QCOMPARE(registro().nomecondomino[3], Value(QStringLiteral("Verdi")));

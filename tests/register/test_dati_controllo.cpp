@@ -180,7 +180,7 @@ private slots:
         for (int k = 0; k < steps.size(); ++k) {
             const Step& step = steps[k];
             if (step.box)
-                DatiWindow::type(step.box, QString::fromUtf8(step.keys));
+                typeAtEnd(step.box, QString::fromUtf8(step.keys));
             else
                 w->Option1[QByteArray(step.keys).toInt()]->click();
             QVERIFY2(w->passo->text() == step.guidance,
@@ -205,7 +205,7 @@ private slots:
              "(stampa, ripartizione spese)"},
         };
         for (int k = 0; k < secondUnit.size(); ++k) {
-            DatiWindow::type(secondUnit[k].box, QString::fromUtf8(secondUnit[k].keys));
+            typeAtEnd(secondUnit[k].box, QString::fromUtf8(secondUnit[k].keys));
             QVERIFY2(
                 w->passo->text() == secondUnit[k].guidance,
                 qPrintable(QStringLiteral("unit 2, step %1: %2").arg(k).arg(w->passo->text())));

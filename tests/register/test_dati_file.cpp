@@ -186,7 +186,7 @@ private slots:
         f.dialogs.files << path;
         f.w->apri_Click();
         f.w->nomcond[2]->clear();
-        DatiWindow::type(f.w->nomcond[2], QStringLiteral("Neri"));
+        typeAtEnd(f.w->nomcond[2], QStringLiteral("Neri"));
 
         QVERIFY(f.w->run(QStringLiteral("salva_Click")));
         QCOMPARE(f.dialogs.asked.size(), 1); // the open only
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(contents(path), before);
 
         // The user's own check afterwards still shows the success text.
-        DatiWindow::type(f.w->indir[2], QStringLiteral("via Po 2"));
+        typeAtEnd(f.w->indir[2], QStringLiteral("via Po 2"));
         f.w->controlla_Click();
         QCOMPARE(f.boxes.lastPrompt(), QStringLiteral("I dati sono stati immessi correttamente."));
     }

@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(w->Label13->text(), QStringLiteral("riscald."));
 
         // Typing into the first free row adds a unit; the others stay as they were.
-        DatiWindow::type(w->nomcond[4], QStringLiteral("Neri Carla"));
+        typeAtEnd(w->nomcond[4], QStringLiteral("Neri Carla"));
         QCOMPARE(registro().numerocondomini, 4);
         QCOMPARE(w->Label1->text(), QStringLiteral("4"));
         QCOMPARE(registro().nomecondomino[1], Value(QStringLiteral("Rossi Mario")));
@@ -242,7 +242,7 @@ private slots:
         Forms::instance().define(QStringLiteral("convocazione"), [] { return new Convocazione; });
         DatiWindow f;
         QVERIFY(!Forms::instance().isLoaded(QStringLiteral("convocazione")));
-        DatiWindow::type(f.w->nome, QStringLiteral("Aurora"));
+        typeAtEnd(f.w->nome, QStringLiteral("Aurora"));
         QCOMPARE(registro().nomecondominio, Value(QStringLiteral("Aurora")));
         auto* convocazione =
             Forms::instance().ifLoaded<Convocazione>(QStringLiteral("convocazione"));
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(!convocazione->isVisible());
         QCOMPARE(convocazione->shown, QStringLiteral("Aurora"));
 
-        DatiWindow::type(f.w->nome, QStringLiteral(" 2"));
+        typeAtEnd(f.w->nome, QStringLiteral(" 2"));
         QCOMPARE(convocazione->shown, QStringLiteral("Aurora 2"));
         Forms::instance().unload(QStringLiteral("convocazione"));
     }

@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(doc->tables.size(), 61);
         QCOMPARE(doc->tables[60].rows(), 22);
         QCOMPARE(run.desktop.documents.size(), 3);
-        QVERIFY2(f.boxes.shown.isEmpty(), qPrintable(f.prompts().join(" / ")));
+        QVERIFY2(f.boxes.shown.isEmpty(), qPrintable(f.boxes.prompts().join(" / ")));
     }
 
     // A button "S" on a row below the last unit prints that unit as stored: empty.

@@ -9,18 +9,20 @@
 #include <QTemporaryDir>
 #include <optional>
 
-// A printout run against a scripted desktop and message boxes, writing into a folder of its own;
-// the documents are read back. Only for tests whose library links the frame.
+// A printout run against a scripted desktop and message boxes, writing into a folder of its own
+// (or into `subfolder` below it); the documents are read back. Only for tests whose library links
+// the frame.
 namespace vemiro::testing
 {
 
 class PrintoutCapture
 {
 public:
-    PrintoutCapture()
+    explicit PrintoutCapture(const QString& subfolder = QString())
     {
         inizializza();
-        documentoword::setOutputFolder(folder.path());
+        documentoword::setOutputFolder(subfolder.isEmpty() ? folder.path()
+                                                           : folder.filePath(subfolder));
     }
     ~PrintoutCapture() { documentoword::setOutputFolder({}); }
 

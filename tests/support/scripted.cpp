@@ -11,6 +11,14 @@ int ScriptedMessageBoxes::show(const QString& prompt, int style, const QString& 
     return (style & 0x7) == style::YesNo ? answerYes : answerOk;
 }
 
+QStringList ScriptedMessageBoxes::prompts() const
+{
+    QStringList list;
+    for (const Shown& box : shown)
+        list << box.prompt;
+    return list;
+}
+
 std::optional<QString> ScriptedFileDialogs::open(const FileDialogRequest& request)
 {
     asked << Asked{QStringLiteral("open"), request, {}};

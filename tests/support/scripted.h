@@ -30,6 +30,7 @@ public:
     QQueue<int> answers;
     QList<Shown> shown;
     QString lastPrompt() const { return shown.isEmpty() ? QString() : shown.last().prompt; }
+    QStringList prompts() const;
 };
 
 // File and colour dialogs answered by script. An empty queue cancels.
