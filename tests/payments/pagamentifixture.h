@@ -6,19 +6,16 @@
 #include "docxreader.h"
 #include "expenses/seriespese.h"
 #include "frame/designfonts.h"
-#include "frame/documentoword.h"
 #include "frame/expensecommands.h"
-#include "frame/modvemiro.h"
 #include "payments/pagamenti.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "scripted.h"
+#include "printoutcapture.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace vemiro::testing
@@ -71,16 +68,14 @@ inline QList<SpesaFile> preventiviaurora()
             {"90", "previsione luce", "01/01/2011", 1, unita("30,00")}};
 }
 
-class PagamentiFixture
+class PagamentiFixture : public PrintoutCapture
 {
 public:
-    PagamentiFixture()
+    PagamentiFixture() : PrintoutCapture(QStringLiteral("Stampe"))
     {
-        inizializza();
         substituteFonts();
         setDesignFont();
         setToday(QDate(2026, 3, 15));
-        documentoword::setOutputFolder(dir.filePath(QStringLiteral("Stampe")));
         serie() = seriespese();
         replaceRegister(registrocondominio());
         Forms::instance().define(QStringLiteral("spese"), [] { return new SpeseStandIn; });
@@ -91,13 +86,12 @@ public:
     {
         Forms::instance().unload(QStringLiteral("pagamenti"));
         Forms::instance().unload(QStringLiteral("spese"));
-        documentoword::setOutputFolder({});
         setToday(std::nullopt);
     }
 
     QString path(const QString& gestione, int n) const
     {
-        return dir.filePath(nomefile(gestione, QStringLiteral("Aurora"), 2011, n));
+        return folder.filePath(nomefile(gestione, QStringLiteral("Aurora"), 2011, n));
     }
     void scriviserie(const QString& gestione, const QList<SpesaFile>& spese)
     {
@@ -117,42 +111,17 @@ public:
         for (int e = w->VScroll2->value() + 1; e <= n; ++e)
             w->VScroll2->setValue(e);
     }
-    QStringList colonna(const pagamenti::Rows<QLabel>& labels, int rows = 3) const
+    // The texts of the first `rows` labels or boxes of a column.
+    template <class Control>
+    QStringList colonna(const pagamenti::Rows<Control>& cells, int rows = 3) const
     {
         QStringList texts;
         for (int i = 1; i <= rows; ++i)
-            texts << labels[i]->text();
+            texts << cells[i]->text();
         return texts;
-    }
-    QStringList colonna(const pagamenti::Rows<TextBox>& boxes, int rows = 3) const
-    {
-        QStringList texts;
-        for (int i = 1; i <= rows; ++i)
-            texts << boxes[i]->text();
-        return texts;
-    }
-    QStringList prompts() const
-    {
-        QStringList texts;
-        for (const auto& shown : boxes.shown)
-            texts << shown.prompt;
-        return texts;
-    }
-    std::optional<DocxDocument> documento() const
-    {
-        if (desktop.documents.isEmpty())
-            return std::nullopt;
-        QString error;
-        auto doc = DocxDocument::read(desktop.documents.last(), &error);
-        if (!doc)
-            qWarning("%s", qPrintable(error));
-        return doc;
     }
 
-    QTemporaryDir dir;
-    ScriptedMessageBoxes boxes;
     ScriptedFileDialogs dialogs;
-    RecordingDesktop desktop;
     pagamenti* w = nullptr;
 };
 

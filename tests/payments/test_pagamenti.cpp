@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f.dialogs.asked.size(), 2);
         QCOMPARE(f.dialogs.asked[0].request.title, QStringLiteral("Apri file"));
         QCOMPARE(f.dialogs.asked[0].request.filterIndex, 2);
-        QCOMPARE(f.prompts(),
+        QCOMPARE(f.boxes.prompts(),
                  QStringList{"Bisogna aprire il primo file (ultimo carattere del nome = 1)."});
         QCOMPARE(f.w->spesatotale->text(), QStringLiteral("150"));
         // Later rebuilds build the names themselves.
@@ -180,8 +180,9 @@ private slots:
         QTest::keyClicks(f.w->pag[2], "07/01/2011");
         f.boxes.answers.enqueue(answer);
         f.w->VScroll2->setValue(2);
-        QCOMPARE(f.prompts(), QStringList{"Le date di pagamento o di sollecito della spesa n. 1 "
-                                          "non sono state salvate: salvarle ora?"});
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{"Le date di pagamento o di sollecito della spesa n. 1 "
+                             "non sono state salvate: salvarle ora?"});
         QCOMPARE(f.boxes.shown[0].style, style::YesNo | style::Question);
         QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
         f.w->VScroll2->setValue(1);
@@ -229,7 +230,7 @@ private slots:
             {"controlla", [&] { f.w->controlla_Click(); }},
         };
         commands.at(command)();
-        const QStringList questions = f.prompts().filter(QStringLiteral("salvarle ora?"));
+        const QStringList questions = f.boxes.prompts().filter(QStringLiteral("salvarle ora?"));
         QCOMPARE(questions.size(), asks ? 1 : 0);
         if (!asks)
             return;
@@ -300,8 +301,8 @@ private slots:
         f.w->VScroll2->setValue(1);
         f.w->VScroll2->setValue(4);
         QCOMPARE(f.boxes.shown.size(), 1);
-        QVERIFY(f.prompts()[0].startsWith(QStringLiteral("Manca il file della spesa n. 2")));
-        QVERIFY(f.prompts()[0].contains(nomefile("spese", "Aurora", 2011, 2)));
+        QVERIFY(f.boxes.prompts()[0].startsWith(QStringLiteral("Manca il file della spesa n. 2")));
+        QVERIFY(f.boxes.prompts()[0].contains(nomefile("spese", "Aurora", 2011, 2)));
         // It settles on the last expense read, with totals that count nothing twice.
         QCOMPARE(f.w->VScroll2->value(), 1);
         QCOMPARE(f.w->totanno->text(), QStringLiteral("150"));
@@ -322,8 +323,9 @@ private slots:
         QCOMPARE(f.w->totanno->text(), QStringLiteral("150,9"));
         QCOMPARE(f.w->totspe->text(), QStringLiteral("2"));
         f.w->salva_Click();
-        QCOMPARE(f.prompts(), QStringList{"Non vi è nessuna spesa da salvare: prelevare i dati "
-                                          "dall'archivio."});
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{"Non vi è nessuna spesa da salvare: prelevare i dati "
+                             "dall'archivio."});
         QVERIFY(!QFile::exists(f.path("spese", 3)));
     }
 
@@ -344,13 +346,14 @@ private slots:
     {
         PagamentiFixture f;
         f.w->salva_Click();
-        QCOMPARE(f.prompts().last(),
+        QCOMPARE(f.boxes.prompts().last(),
                  QStringLiteral("Scegliere il tipo di gestione (preventivi o spese)."));
         QCOMPARE(f.boxes.shown.last().style, style::Critical);
         f.w->Option1[2]->click(); // dialog cancelled: nothing loaded
         f.w->salva_Click();
-        QCOMPARE(f.prompts().last(), QStringLiteral("Non vi è nessuna spesa da salvare: prelevare "
-                                                    "i dati dall'archivio."));
+        QCOMPARE(f.boxes.prompts().last(),
+                 QStringLiteral("Non vi è nessuna spesa da salvare: prelevare "
+                                "i dati dall'archivio."));
 
         PagamentiFixture g;
         g.scriviserie("spese", seriespeseaurora());
@@ -361,7 +364,8 @@ private slots:
         QTest::keyClicks(g.w->pag[2], "07/01/2011");
         g.w->salva_Click();
         QCOMPARE(g.boxes.shown.size(), 1);
-        QVERIFY(g.prompts()[0].startsWith(QStringLiteral("La spesa n. 1 non è stata salvata:")));
+        QVERIFY(
+            g.boxes.prompts()[0].startsWith(QStringLiteral("La spesa n. 1 non è stata salvata:")));
         QVERIFY(g.w->datedasalvare);
     }
 
@@ -371,12 +375,13 @@ private slots:
         f.scriviserie("spese", seriespeseaurora());
         f.apri();
         f.w->Toolbar1_ButtonClick(18);
-        QCOMPARE(f.prompts().last(), QStringLiteral("I dati sono stati immessi correttamente."));
+        QCOMPARE(f.boxes.prompts().last(),
+                 QStringLiteral("I dati sono stati immessi correttamente."));
         QCOMPARE(f.boxes.shown.last().style, style::Information);
         QCOMPARE(f.boxes.shown.last().title, identity().titolocontrollo);
         QTest::keyClicks(f.w->soll[3], "domani");
         f.w->controlla_Click();
-        QCOMPARE(f.prompts().last(),
+        QCOMPARE(f.boxes.prompts().last(),
                  QStringLiteral("Condomino n. 3:\r- digitare la data del sollecito."));
         QCOMPARE(f.boxes.shown.last().style, style::Critical);
     }

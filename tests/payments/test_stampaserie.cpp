@@ -33,7 +33,7 @@ void TestStampaSerie::seriesEndsAtAnArchivedExpenseWithoutAmount()
     f.vaia(2);
     f.w->stampatutto_Click();
 
-    const auto doc = f.documento();
+    const auto doc = f.lastDocument();
     QVERIFY(doc);
     QCOMPARE(doc->tables.size(), 3);
     QCOMPARE(doc->outline().filter(QStringLiteral("GESTIONE")),
@@ -62,7 +62,7 @@ void TestStampaSerie::seriesNeverGoesPastTheLastNumber()
     QCOMPARE(f.w->spesatotale->text(), QStringLiteral("199"));
     f.w->stampatutto_Click();
 
-    const auto doc = f.documento();
+    const auto doc = f.lastDocument();
     QVERIFY(doc);
     QCOMPARE(doc->outline().filter(QStringLiteral("GESTIONE")),
              (QStringList{"GESTIONE PAGAMENTI SPESE  2011  (spesa n. 199)",
@@ -99,12 +99,13 @@ void TestStampaSerie::damagedFileStopsThePrintoutBeforeAnyDocument()
     };
     commands.at(command)();
 
-    QCOMPARE(f.prompts().size(), 1);
-    QVERIFY2(f.prompts()[0].contains(QStringLiteral("spesa n. 3")), qPrintable(f.prompts()[0]));
+    QCOMPARE(f.boxes.prompts().size(), 1);
+    QVERIFY2(f.boxes.prompts()[0].contains(QStringLiteral("spesa n. 3")),
+             qPrintable(f.boxes.prompts()[0]));
     QCOMPARE(f.boxes.shown[0].style, int(style::Critical));
     QVERIFY(f.desktop.documents.isEmpty());
-    QVERIFY(!QDir(f.dir.filePath(QStringLiteral("Stampe"))).exists() ||
-            QDir(f.dir.filePath(QStringLiteral("Stampe"))).isEmpty());
+    QVERIFY(!QDir(f.folder.filePath(QStringLiteral("Stampe"))).exists() ||
+            QDir(f.folder.filePath(QStringLiteral("Stampe"))).isEmpty());
     QCOMPARE(f.w->VScroll2->value(), 2);
     QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
     QCOMPARE(f.w->passo->text(), before);

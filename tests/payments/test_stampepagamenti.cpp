@@ -63,7 +63,7 @@ private slots:
         f.vaia(2);
         f.w->sched[2]->click();
         QVERIFY(f.boxes.shown.isEmpty());
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(blocks(*doc),
                  (QStringList{"Condominio: Aurora", "numero condomini:  3", "", "",
@@ -107,7 +107,7 @@ private slots:
         f.scriviserie("spese", seriespeseaurora());
         f.apri();
         f.w->schedatutti_Click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->tables.size(), 3);
         QCOMPARE(pageBreaks(*doc), 2);
@@ -165,7 +165,7 @@ private slots:
         f.apri();
         f.vaia(2);
         f.w->Toolbar1_ButtonClick(4);
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(
             blocks(*doc),
@@ -199,7 +199,7 @@ private slots:
         f.apri();
         f.vaia(3);
         f.w->stampatutto_Click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->tables.size(), 6);
         QCOMPARE(pageBreaks(*doc), 0);
@@ -229,7 +229,7 @@ private slots:
         f.apri();
         f.vaia(4);
         f.w->stampatutto_Click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->tables.size(), 3);
         QCOMPARE(f.w->VScroll2->value(), 5);
@@ -249,7 +249,7 @@ private slots:
         f.w->VScroll2->setValue(199);
         QCOMPARE(f.w->totspe->text(), QStringLiteral("200"));
         f.w->stampatutto_Click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->outline().filter(QStringLiteral("GESTIONE")),
                  (QStringList{"GESTIONE PAGAMENTI SPESE  2011  (spesa n. 199)",
@@ -268,7 +268,7 @@ private slots:
         f.apri();
         f.vaia(2);
         f.w->bilancio_click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(blocks(*doc), (QStringList{"Condominio: Aurora", "", "numero condomini:  3", "",
                                             "BILANCIO CONSUNTIVO - anno  2011",
@@ -298,7 +298,7 @@ private slots:
         f.scriviserie("preventivi", preventiviaurora());
         f.apri("preventivi");
         f.w->bilancio_click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->outline(), (QStringList{"Condominio: Aurora", "numero condomini:  3",
                                               "BILANCIO PREVENTIVO - anno  2011", "[table 1]"}));
@@ -317,7 +317,7 @@ private slots:
         f.scriviserie("spese", spese);
         f.apri();
         f.w->bilancio_click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->tables[0].row(3),
                  (QStringList{" 2", "0,00", "0,00", "15/02/2011", "bollo", "0,00"}));
@@ -333,7 +333,7 @@ private slots:
         f.scriviserie("spese", seriespeseaurora());
         f.apri();
         f.w->sollecitiamo_Click();
-        const auto doc = f.documento();
+        const auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->tables.size(), 2);
         QCOMPARE(pageBreaks(*doc), 1); // after unit 2, none after unit 3, the last
@@ -385,7 +385,7 @@ private slots:
         f.apri();
         QTest::keyClicks(f.w->pag[3], "01/03/2011");
         f.w->riceviamo_Click();
-        auto doc = f.documento();
+        auto doc = f.lastDocument();
         QVERIFY(doc);
         // Unit 2 alone, followed by a page break because it is not the last unit.
         QCOMPARE(doc->tables.size(), 1);
@@ -398,11 +398,11 @@ private slots:
         QVERIFY(!f.w->unaricevuta[2]->isEnabled());
 
         f.w->riceviamo_Click();
-        doc = f.documento();
+        doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->tables.size(), 0);
         f.w->sollecitiamo_Click();
-        QCOMPARE(f.documento()->tables.size(), 0);
+        QCOMPARE(f.lastDocument()->tables.size(), 0);
         QCOMPARE(serie().sollecito[2], Value("01/02/2011"));
         QCOMPARE(serie().sollecito[3], Value(QString()));
     }
@@ -414,7 +414,7 @@ private slots:
         f.apri();
         f.vaia(4);
         f.w->unsollecito[2]->click();
-        auto doc = f.documento();
+        auto doc = f.lastDocument();
         QVERIFY(doc);
         QCOMPARE(doc->tables.size(), 1);
         QCOMPARE(pageBreaks(*doc), 0);
@@ -428,7 +428,7 @@ private slots:
         f.w->VScroll2->setValue(3); // the stamp is unsaved: answered Yes, it is kept
         f.w->VScroll2->setValue(2);
         f.w->unaricevuta[1]->click();
-        doc = f.documento();
+        doc = f.lastDocument();
         QVERIFY(doc->outline().contains("La somma pagata è la seguente: euro  .3."));
         QVERIFY(doc->outline().contains("Oggetto: ricvevuta di pagamento al condomino n. 1"));
         QCOMPARE(serie().pagato[1], Value("15/03/2026"));
@@ -447,7 +447,7 @@ private slots:
         f.w->sollecitiamo_Click();
         QCOMPARE(serie().sollecito[3], Value(QString()));
         QCOMPARE(serie().sollecito[2], Value("01/02/2011"));
-        QVERIFY(f.prompts().contains("Nessuna data di sollecito è stata registrata."));
+        QVERIFY(f.boxes.prompts().contains("Nessuna data di sollecito è stata registrata."));
         QCOMPARE(f.w->passo->text(), before);
         QVERIFY(!f.w->datedasalvare);
         f.w->sched[1]->click();
@@ -505,7 +505,7 @@ private slots:
             {"unaricevuta", [&] { f.w->unaricevuta_Click(1); }},
         };
         commands.at(command)();
-        QCOMPARE(f.prompts(), QStringList{message});
+        QCOMPARE(f.boxes.prompts(), QStringList{message});
         QCOMPARE(f.boxes.shown[0].style, icon);
         QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
         QVERIFY(f.desktop.documents.isEmpty());
