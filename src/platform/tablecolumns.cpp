@@ -13,12 +13,32 @@ namespace
 // Left and right cell margins of the table styles.
 constexpr int cellMargins = 2 * 108;
 
+// The advance of a character, in thousandths of the size. Sized for the widest face the
+// document may be shown in: where the document's own font is missing, the word processor
+// substitutes a wide sans-serif face, whose digits take 0.64 of the size (0.70 in bold); a
+// narrower guess splits numbers such as "194,609" across lines.
+int advance(QChar c, bool bold)
+{
+    static const QString narrow = QStringLiteral(".,;:'!|()[]-/ijlrtfI");
+    if (c.isDigit())
+        return bold ? 700 : 640;
+    if (c.isSpace())
+        return bold ? 350 : 320;
+    if (narrow.contains(c))
+        return bold ? 500 : 400;
+    if (c == u'm' || c == u'w' || c == u'M' || c == u'W')
+        return bold ? 1080 : 1000;
+    if (c.isUpper())
+        return bold ? 800 : 740;
+    return bold ? 700 : 630;
+}
+
 struct Extent {
-    int line = 0; // characters of the longest line
-    int word = 0; // characters of the longest word
+    int line = 0; // thousandths of the size of the longest line
+    int word = 0; // thousandths of the size of the longest word
 };
 
-Extent extentOf(const QString& text)
+Extent extentOf(const QString& text, bool bold)
 {
     Extent extent;
     int line = 0, word = 0;
@@ -27,22 +47,27 @@ Extent extentOf(const QString& text)
             line = word = 0;
             continue;
         }
-        ++line;
-        word = c.isSpace() ? 0 : word + 1;
+        line += advance(c, bold);
+        word = c.isSpace() ? 0 : word + advance(c, bold);
         extent.line = std::max(extent.line, line);
         extent.word = std::max(extent.word, word);
     }
     return extent;
 }
 
+int cellWidth(int thousandths, double points)
+{
+    return int(std::ceil(thousandths * points * 20 / 1000.0)) + cellMargins;
+}
+
 } // namespace
 
-int estimatedCellWidth(int characters, double points, bool bold)
+int estimatedCellWidth(QStringView text, double points, bool bold)
 {
-    // Digits and most letters of a sans-serif face take about 0.55 of the size; bold runs a
-    // little wider.
-    const double perCharacter = points * 20 * (bold ? 0.6 : 0.55);
-    return int(std::ceil(characters * perCharacter)) + cellMargins;
+    int thousandths = 0;
+    for (const QChar c : text)
+        thousandths += advance(c, bold);
+    return cellWidth(thousandths, points);
 }
 
 std::vector<int> contentColumnWidths(const WordTable& table, int available)
@@ -52,11 +77,9 @@ std::vector<int> contentColumnWidths(const WordTable& table, int available)
     for (int r = 1; r <= table.rows; ++r) {
         const bool bold = table.shadedHeader && r == 1;
         for (int c = 1; c <= columns; ++c) {
-            const Extent extent = extentOf(table.cell(r, c));
-            natural[c - 1] =
-                std::max(natural[c - 1], estimatedCellWidth(extent.line, table.size, bold));
-            minimum[c - 1] =
-                std::max(minimum[c - 1], estimatedCellWidth(extent.word, table.size, bold));
+            const Extent extent = extentOf(table.cell(r, c), bold);
+            natural[c - 1] = std::max(natural[c - 1], cellWidth(extent.line, table.size));
+            minimum[c - 1] = std::max(minimum[c - 1], cellWidth(extent.word, table.size));
         }
     }
     const long long naturalSum = std::accumulate(natural.begin(), natural.end(), 0LL);

@@ -2,6 +2,7 @@
 
 #include "worddocument.h"
 
+#include <QStringView>
 #include <vector>
 
 namespace vemiro
@@ -14,8 +15,8 @@ namespace vemiro
 // does not keeps them.
 std::vector<int> contentColumnWidths(const WordTable& table, int available);
 
-// The estimated width of a text of `characters` characters at `points` in a sans-serif font,
-// cell margins included, in twentieths of a point.
-int estimatedCellWidth(int characters, double points, bool bold);
+// The estimated width of a one-line text at `points` in a sans-serif font, cell margins
+// included, in twentieths of a point.
+int estimatedCellWidth(QStringView text, double points, bool bold);
 
 } // namespace vemiro

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 using namespace vemiro;
 using vemiro::testing::DocxDocument;
@@ -206,12 +207,11 @@ private slots:
                 const QString& text = heading ? headings[c] : values[c];
                 if (wordsWhole) {
                     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-                        QVERIFY2(width >= estimatedCellWidth(int(word.size()), size, heading),
+                        QVERIFY2(width >= estimatedCellWidth(word, size, heading),
                                  qPrintable(word));
                 }
                 if (linesWhole)
-                    QVERIFY2(width >= estimatedCellWidth(int(text.size()), size, heading),
-                             qPrintable(text));
+                    QVERIFY2(width >= estimatedCellWidth(text, size, heading), qPrintable(text));
             }
         }
         QVERIFY(total <= textWidth);
@@ -219,6 +219,45 @@ private slots:
         QCOMPARE(*std::min_element(read.gridColumns.begin(), read.gridColumns.end()),
                  read.gridColumns[0]);
         QVERIFY(read.gridColumns[0] < read.gridColumns[1]);
+    }
+
+    // Where the document's font is missing, LibreOffice shows it in DejaVu Sans, whose digits
+    // are wider than the document's own: a column sized for the narrower face splits a number
+    // such as "194,609" into "194,60" and "9". Advances in thousandths of the size.
+    void numbersStayWholeInTheSubstituteFace_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("millesimi") << "194,609" << false;
+        QTest::newRow("surface") << "25,50" << false;
+        QTest::newRow("money") << "1.234.567,89" << false;
+        QTest::newRow("bold total") << "1000,000" << true;
+        QTest::newRow("bold money") << "12.345,67" << true;
+    }
+    void numbersStayWholeInTheSubstituteFace()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, bold);
+        const int digit = bold ? 696 : 636, mark = bold ? 380 : 318;
+        int thousandths = 0;
+        for (const QChar c : number)
+            thousandths += c.isDigit() ? digit : mark;
+        const double size = 8;
+        WordDocument document(QStringLiteral("Century Gothic"));
+        // Long neighbours of short words: the table cannot take its lines' widths, so the
+        // number's column gets just what its longest word needs.
+        WordTable& table = document.addTable(2, 3, size);
+        table.shadedHeader = bold;
+        table.cell(1, 1) = table.cell(2, 1) = number;
+        table.cell(1, 2) = table.cell(2, 2) = QStringLiteral("nome del condominio ").repeated(8);
+        table.cell(1, 3) = table.cell(2, 3) = QStringLiteral("via e piano ").repeated(8);
+        const DocxDocument back = roundTrip(document);
+        const int cellMargins = 2 * 108;
+        const int needed = int(std::ceil(thousandths * size * 20 / 1000.0));
+        QVERIFY2(back.tables[0].gridColumns[0] - cellMargins >= needed,
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(back.tables[0].gridColumns[0] - cellMargins)
+                                .arg(needed)));
     }
 
     void justifyAllThenAlignColumns()
