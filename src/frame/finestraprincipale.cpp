@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/twips.h"
 #include "printoutsteps.h"
+#include "windowstyle.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -236,7 +237,7 @@ void finestraprincipale::buildBottomRow()
     passo->setObjectName(QStringLiteral("passo"));
     passo->setWordWrap(true);
     passo->setToolTip(spec.passoToolTip);
-    setBackground(passo, QColor(0xFF, 0xFF, 0x00));
+    setBackground(passo, yellow);
     setForeground(passo, Qt::black);
     add(passo, 2400, 5640, 4695, 450);
     ownButton =

@@ -7,6 +7,7 @@
 #include "platform/datafile.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
+#include "windowstyle.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -19,8 +20,6 @@ namespace vemiro
 
 namespace
 {
-
-const QColor giallo(0xFF, 0xFF, 0x00);
 
 enum class Carattere { Finestra, Simpson, SansSerif12, ArialBlack };
 
@@ -108,10 +107,10 @@ frmSplash::frmSplash(QWidget* parent) : Form(QStringLiteral("frmSplash"), parent
         l->setObjectName(QStringLiteral("label%1").arg(e.index));
         l->setFont(carattere(e.font));
         if (e.banda) {
-            setBackground(l, giallo);
+            setBackground(l, yellow);
         } else {
             l->setAttribute(Qt::WA_TranslucentBackground);
-            setForeground(l, giallo);
+            setForeground(l, yellow);
         }
         l->setAlignment((e.centrata ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         l->installEventFilter(this);

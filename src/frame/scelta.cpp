@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "registercommands.h"
+#include "windowstyle.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -61,14 +62,6 @@ const Procedura& procedura(int index)
     return procedure[index >= 2 && index <= 9 ? index : 1];
 }
 
-QFont sansSerif(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // An option button answers a click anywhere on its area, not only on its text.
 class OptionButton : public QRadioButton
 {
@@ -91,7 +84,7 @@ QPushButton* pulsante(const char* text, const char* toolTip)
 scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
 {
     setWindowTitle(QStringLiteral("Sentenze: menu degli archivi di massime disponibili"));
-    setFont(sansSerif(8));
+    setFont(sansSerifFont(8));
     // The status bar lies inside the client area, as the design's 9480 x 6420 counts it.
     setFrameTwips(windowborders::sizable);
     resize(toPixels(9480), toPixels(6420));
@@ -102,24 +95,24 @@ scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
     Lb = add(new vemiro::Label(QStringLiteral("Cliccare sulla procedura scelta")), 360, 360, 8775,
              615);
     Lb->setAlignment(Qt::AlignCenter);
-    Lb->setFont(sansSerif(24));
-    setForeground(Lb, QColor(0xFF, 0xFF, 0x00));
+    Lb->setFont(sansSerifFont(24));
+    setForeground(Lb, yellow);
     setBackground(Lb, QColor(0xFF, 0x00, 0x00));
 
     Label61 = add(new vemiro::Label(QStringLiteral("Procedure principali")), 480, 1320, 3735, 375);
     Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label61->setFont(sansSerif(12, true));
+    Label61->setFont(sansSerifFont(12, true));
     Label71 = add(new vemiro::Label(QStringLiteral(" il programma elabora o visualizza...")), 4320,
                   1320, 4815, 375);
-    Label71->setFont(sansSerif(12, true));
+    Label71->setFont(sansSerifFont(12, true));
 
     for (int i = 1; i <= 9; ++i) {
         const Procedura& p = procedure[i];
         const double top = 1920 + 360 * (i - 1);
         auto* option = add(new OptionButton(QString::fromUtf8(p.opzione)), 480, top, 3615, 300);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        option->setFont(sansSerif(12, true));
-        setForeground(option, QColor(0x00, 0x00, 0xC0));
+        option->setFont(sansSerifFont(12, true));
+        setForeground(option, darkBlue);
         // Never left selected: each click chooses again.
         option->setAutoExclusive(false);
         option->setMouseTracking(true);

@@ -3,6 +3,7 @@
 #include "stampaguida.h"
 
 #include "frame/clsresize.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 
@@ -18,22 +19,6 @@ namespace
 {
 
 constexpr double windowHeight = 6825;
-const QColor lightYellow(255, 255, 192);
-
-QFont sansSerif(double points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QPushButton* button(const QString& name, const QString& caption)
-{
-    auto* control = new QPushButton(caption);
-    control->setObjectName(name);
-    return control;
-}
 
 QLabel* label(const QString& name, const QString& caption)
 {
@@ -56,11 +41,11 @@ finestraguida::finestraguida(const guide::GuideChapter& chapter, QWidget* parent
     setHeight(windowHeight);
     setBackColor(lightYellow);
 
-    cmdSommario = add(button(QStringLiteral("cmdSommario"), QStringLiteral("&Sommario")), 120, 120,
-                      1215, 375);
-    stampa = add(button(chapter.printButton, QStringLiteral("S&tampa")), 1320, 120, 1215, 375);
-    cmdChiudi =
-        add(button(QStringLiteral("cmdChiudi"), QStringLiteral("&Chiudi")), 2520, 120, 1215, 375);
+    cmdSommario = add(namedButton(QStringLiteral("cmdSommario"), QStringLiteral("&Sommario")), 120,
+                      120, 1215, 375);
+    stampa = add(namedButton(chapter.printButton, QStringLiteral("S&tampa")), 1320, 120, 1215, 375);
+    cmdChiudi = add(namedButton(QStringLiteral("cmdChiudi"), QStringLiteral("&Chiudi")), 2520, 120,
+                    1215, 375);
     if (chapter.place == 1) {
         cmdSommario->setToolTip(
             QStringLiteral("cliccare per visualizzare il sommario della guida"));
@@ -71,7 +56,7 @@ finestraguida::finestraguida(const guide::GuideChapter& chapter, QWidget* parent
 
     Label1 = add(label(QStringLiteral("Label1"), chapter.title), 120, 600, chapter.titleWidth,
                  chapter.titleHeight);
-    Label1->setFont(sansSerif(8.25, true));
+    Label1->setFont(sansSerifFont(8.25, true));
     setForeground(Label1, QColor(0, 0, 255));
 
     const QRectF& r = chapter.textRect;
@@ -86,7 +71,7 @@ finestraguida::finestraguida(const guide::GuideChapter& chapter, QWidget* parent
     } else {
         Label2 =
             add(label(QStringLiteral("Label2"), text), r.left(), r.top(), r.width(), r.height());
-        Label2->setFont(sansSerif(9.75, false));
+        Label2->setFont(sansSerifFont(9.75));
         Label2->setWordWrap(true);
     }
 

@@ -2,6 +2,7 @@
 
 #include "frame/clsresize.h"
 #include "frame/documentoword.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
@@ -27,23 +28,12 @@ constexpr double windowHeight = 6825;
 // The price list's border: the design client area is 9450 x 6390 of 9600 x 6825.
 constexpr FrameTwips border{150, 435};
 
-const QColor lightYellow(255, 255, 192);
-const QColor yellow(255, 255, 0);
 const QColor blue(0, 0, 255);
-const QColor darkBlue(0, 0, 192);
 const QColor red(255, 0, 0);
 
 const QString cr(QChar(13));
 
 std::optional<IndirizziProduttore> replacement;
-
-QFont boldFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
 
 QLabel* label(const QString& name, const QString& caption, Qt::Alignment alignment, bool bold)
 {
@@ -52,7 +42,7 @@ QLabel* label(const QString& name, const QString& caption, Qt::Alignment alignme
     control->setTextFormat(Qt::PlainText);
     control->setAlignment(alignment | Qt::AlignVCenter);
     if (bold)
-        control->setFont(boldFont());
+        control->setFont(sansSerifFont(8.25, true));
     return control;
 }
 
@@ -61,14 +51,6 @@ QLabel* boxed(QLabel* control)
 {
     control->setFrameShape(QFrame::Box);
     setBackground(control, yellow);
-    return control;
-}
-
-QPushButton* button(const QString& name, const QString& caption, const QString& toolTip)
-{
-    auto* control = new QPushButton(caption);
-    control->setObjectName(name);
-    control->setToolTip(toolTip);
     return control;
 }
 
@@ -111,22 +93,24 @@ prodotti::prodotti(QWidget* parent) : Form(QStringLiteral("prodotti"), parent)
     setBackColor(lightYellow);
     const IndirizziProduttore indirizzi = indirizziProduttore();
 
-    cmdsommario = add(button(QStringLiteral("cmdsommario"), QStringLiteral("&Sommario"),
-                             QStringLiteral("cliccare per visualizzare il sommario della guida")),
-                      120, 120, 1215, 375);
-    cmdstampa = add(button(QStringLiteral("cmdstampa"), QStringLiteral("S&tampa"),
-                           QStringLiteral("cliccare per stampare il listino")),
+    cmdsommario =
+        add(namedButton(QStringLiteral("cmdsommario"), QStringLiteral("&Sommario"),
+                        QStringLiteral("cliccare per visualizzare il sommario della guida")),
+            120, 120, 1215, 375);
+    cmdstampa = add(namedButton(QStringLiteral("cmdstampa"), QStringLiteral("S&tampa"),
+                                QStringLiteral("cliccare per stampare il listino")),
                     1320, 120, 1215, 375);
-    cmdchiudi = add(button(QStringLiteral("cmdchiudi"), QStringLiteral("&Chiudi"),
-                           QStringLiteral("cliccare per chiudere la finestra sui prodotti")),
+    cmdchiudi = add(namedButton(QStringLiteral("cmdchiudi"), QStringLiteral("&Chiudi"),
+                                QStringLiteral("cliccare per chiudere la finestra sui prodotti")),
                     2520, 120, 1215, 375);
-    Command1 =
-        add(button(QStringLiteral("Command1"), QStringLiteral("Sito: ") + siteName(indirizzi.host),
-                   QStringLiteral("clicca per accedere al sito")),
-            6480, 480, 2415, 375);
-    Command2 = add(button(QStringLiteral("Command2"), QStringLiteral("Email: ") + indirizzi.email,
-                          QStringLiteral("clicca per inviare un'email")),
-                   6480, 840, 2415, 375);
+    Command1 = add(namedButton(QStringLiteral("Command1"),
+                               QStringLiteral("Sito: ") + siteName(indirizzi.host),
+                               QStringLiteral("clicca per accedere al sito")),
+                   6480, 480, 2415, 375);
+    Command2 =
+        add(namedButton(QStringLiteral("Command2"), QStringLiteral("Email: ") + indirizzi.email,
+                        QStringLiteral("clicca per inviare un'email")),
+            6480, 840, 2415, 375);
 
     Label1 = add(label(QStringLiteral("Label1"),
                        QStringLiteral("VERSIONI PROFESSIONALI PER WINDOWS - LISTINO"),
@@ -175,9 +159,9 @@ prodotti::prodotti(QWidget* parent) : Form(QStringLiteral("prodotti"), parent)
     for (int r = 1; r <= rows; ++r) {
         const double top = 1920 + 240 * (r - 1);
         const QString index = QStringLiteral("(%1)").arg(r);
-        num[r] = add(boxed(label(QStringLiteral("num") + index, QString::number(r),
-                                 Qt::AlignHCenter, false)),
-                     600, top, 495, 255);
+        num[r] =
+            add(boxed(label(QStringLiteral("num") + index, digitsText(r), Qt::AlignHCenter, false)),
+                600, top, 495, 255);
         nom[r] = add(boxed(label(QStringLiteral("nom") + index, {}, Qt::AlignHCenter, true)), 1080,
                      top, 1455, 255);
         argom[r] = add(boxed(label(QStringLiteral("argom") + index, {}, Qt::AlignLeft, false)),
@@ -262,7 +246,7 @@ void prodotti::VScroll1_Change()
     primoprodotto_ = VScroll1->value();
     for (int r = 1; r <= rows; ++r) {
         const int k = primoprodotto_ + r - 1;
-        num[r]->setText(QString::number(k));
+        num[r]->setText(digitsText(k));
         const guide::Prodotto* prodotto =
             k >= 1 && k <= numeroprodotti() ? &listino_.prodotti[k - 1] : nullptr;
         nom[r]->setText(prodotto ? prodotto->nome.toText() : QString());

@@ -8,6 +8,7 @@
 #include "frame/documentoword.h"
 #include "frame/esciprogramma.h"
 #include "frame/modvemiro.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 
@@ -49,23 +50,12 @@ const Entry entries[sommario::entryCount] = {
 
 constexpr double windowHeight = 6825;
 constexpr double windowWidth = 3975;
-const QColor lightYellow(255, 255, 192);
-const QColor cyan(0, 255, 255);
-const QColor yellow(255, 255, 0);
 
 // Rows are 240 twips apart, with 120 more before the main windows, the law and the others.
 double entryTop(int entry)
 {
     const int groupsBefore = (entry >= 5) + (entry >= 14) + (entry >= 16);
     return 840 + 240 * (entry - 1) + 120 * groupsBefore;
-}
-
-QPushButton* button(const QString& name, const QString& caption, const QString& toolTip)
-{
-    auto* control = new QPushButton(caption);
-    control->setObjectName(name);
-    control->setToolTip(toolTip);
-    return control;
 }
 
 } // namespace
@@ -89,10 +79,7 @@ sommario::sommario(QWidget* parent) : Form(QStringLiteral("sommario"), parent)
 
     Label1 = new vemiro::Label(QStringLiteral("Argomenti della guida"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont heading(QStringLiteral("MS Sans Serif"));
-    heading.setPointSizeF(12);
-    heading.setBold(true);
-    Label1->setFont(heading);
+    Label1->setFont(sansSerifFont(12, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFrameShape(QFrame::Box);
     setBackground(Label1, cyan);
@@ -100,10 +87,10 @@ sommario::sommario(QWidget* parent) : Form(QStringLiteral("sommario"), parent)
 
     for (int k = 1; k <= entryCount; ++k) {
         const double top = entryTop(k);
-        puls[k] = add(button(QStringLiteral("puls(%1)").arg(k), QStringLiteral("--->"), {}), 240,
+        puls[k] = add(namedButton(QStringLiteral("puls(%1)").arg(k), QStringLiteral("--->")), 240,
                       top, 375, 255);
         auto* label = new vemiro::Label(QString::fromUtf8(entries[k - 1].caption));
-        label->setObjectName(QStringLiteral("lbl(%1)").arg(k));
+        setIndexedName(label, "lbl", k);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setFrameShape(QFrame::Box);
@@ -114,14 +101,15 @@ sommario::sommario(QWidget* parent) : Form(QStringLiteral("sommario"), parent)
         connect(puls[k], &QPushButton::clicked, this, [this, k] { puls_Click(k); });
     }
 
-    cmdstampa = add(button(QStringLiteral("cmdstampa"), QStringLiteral("&Stampa"),
-                           QStringLiteral("cliccare per avere la copia su carta del sommario")),
-                    120, 5880, 1215, 375);
-    cmdchiudi = add(button(QStringLiteral("cmdchiudi"), QStringLiteral("&Chiudi"),
-                           QStringLiteral("cliccare per chiudere la finestra")),
+    cmdstampa =
+        add(namedButton(QStringLiteral("cmdstampa"), QStringLiteral("&Stampa"),
+                        QStringLiteral("cliccare per avere la copia su carta del sommario")),
+            120, 5880, 1215, 375);
+    cmdchiudi = add(namedButton(QStringLiteral("cmdchiudi"), QStringLiteral("&Chiudi"),
+                                QStringLiteral("cliccare per chiudere la finestra")),
                     1320, 5880, 1215, 375);
-    esco = add(button(QStringLiteral("esco"), QStringLiteral("&USCITA"),
-                      QStringLiteral("cliccare per uscire da Vemiro")),
+    esco = add(namedButton(QStringLiteral("esco"), QStringLiteral("&USCITA"),
+                           QStringLiteral("cliccare per uscire da Vemiro")),
                2520, 5880, 1095, 375);
     connect(cmdstampa, &QPushButton::clicked, this, [this] { cmdStampa_Click(); });
     connect(cmdchiudi, &QPushButton::clicked, this, [this] { cmdchiudi_Click(); });

@@ -3,6 +3,7 @@
 #include "stampalibreria.h"
 
 #include "frame/documentoword.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 
@@ -18,14 +19,6 @@ namespace
 const QString caricamento = QStringLiteral("La stampa dei modelli avviene automaticamente su "
                                            "WORD, dove possono essere integrati e modificati.");
 
-QFont sansFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
@@ -35,11 +28,11 @@ modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
         add(new vemiro::Label(QStringLiteral("Modelli per il condominio"), c), 120, 720, 8055, 375);
     Label61->setObjectName(QStringLiteral("Label61"));
     Label61->setAlignment(Qt::AlignCenter);
-    Label61->setFont(sansFont(12, true));
+    Label61->setFont(sansSerifFont(12, true));
 
     List1 = add(new QListWidget(c), 120, 1200, 2775, 4350);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(sansFont(8.25, false));
+    List1->setFont(sansSerifFont(8.25));
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
@@ -49,8 +42,8 @@ modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
     tit->setAlignment(Qt::AlignCenter);
     tit->setWordWrap(true);
     tit->setFrameShape(QFrame::Box);
-    tit->setFont(sansFont(9.75, true));
-    setBackground(tit, QColor(0xFF, 0xFF, 0x00));
+    tit->setFont(sansSerifFont(9.75, true));
+    setBackground(tit, yellow);
 
     testo = add(new ReadOnlyTextBox(c), 3000, 1920, 6375, 3615);
     testo->setObjectName(QStringLiteral("testo"));

@@ -4,6 +4,7 @@
 #include "stampalibreria.h"
 
 #include "frame/documentoword.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 
 #include <QLabel>
@@ -17,10 +18,7 @@ regolamento::regolamento(QWidget* parent) : finestraprincipale(8, parent)
     Label61 = add(new vemiro::Label(QStringLiteral("Bozza di regolamento di condominio"), c), 120,
                   720, 8055, 375);
     Label61->setObjectName(QStringLiteral("Label61"));
-    QFont heading(QStringLiteral("MS Sans Serif"));
-    heading.setPointSizeF(12);
-    heading.setBold(true);
-    Label61->setFont(heading);
+    Label61->setFont(sansSerifFont(12, true));
 
     Text1 = add(new ReadOnlyTextBox(c), 120, 1200, 9255, 4095);
     Text1->setObjectName(QStringLiteral("Text1"));

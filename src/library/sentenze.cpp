@@ -4,6 +4,7 @@
 
 #include "frame/documentoword.h"
 #include "frame/modvemiro.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/fittext.h"
 #include "platform/messagebox.h"
@@ -19,23 +20,14 @@ namespace vemiro
 namespace
 {
 
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor darkBlue(0x00, 0x00, 0xC0);
 const QString fineelenco =
     QStringLiteral("     ----- non esistono altre sentenze da visualizzare sull'argomento -----");
-
-QFont sansFont(double points)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 QLabel* yellowLabel(QWidget* parent, double points, const QString& toolTip)
 {
     auto* label = new vemiro::Label(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(sansFont(points));
+    label->setFont(sansSerifFont(points));
     label->setToolTip(toolTip);
     setBackground(label, yellow);
     setForeground(label, darkBlue);
@@ -55,7 +47,7 @@ sentenze::sentenze(QWidget* parent) : finestraprincipale(7, parent)
 
     List1 = add(new QListWidget(c), 120, 1080, 2535, 4350);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(sansFont(8.25));
+    List1->setFont(sansSerifFont(8.25));
     setBackground(List1, Qt::white);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     // A click on the subject already chosen chooses it again; after a change of row the second
@@ -83,7 +75,7 @@ sentenze::sentenze(QWidget* parent) : finestraprincipale(7, parent)
 
     sent = add(new ReadOnlyTextBox(c), 2760, 1680, 6615, 3720);
     sent->setObjectName(QStringLiteral("sent"));
-    sent->setFont(sansFont(9.75));
+    sent->setFont(sansSerifFont(9.75));
     setBackground(sent, Qt::white);
     setForeground(sent, darkBlue);
     // The text box reaches down to the bottom row: the forum button stands at the top right.
@@ -124,7 +116,7 @@ void sentenze::List1_Click()
     List1->setToolTip(QStringLiteral("argomento scelto: ") + tabella.argomento(argomentoscelto));
     Label2->setText(tabella.argomento(argomentoscelto));
     // The longer names would be cut at the design size in the shipped fonts.
-    Label2->setFont(sansFont(13.5));
+    Label2->setFont(sansSerifFont(13.5));
     fitFont(Label2);
     contasentenze();
 }

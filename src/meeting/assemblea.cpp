@@ -4,6 +4,7 @@
 #include "frame/documentoword.h"
 #include "frame/printoutsteps.h"
 #include "frame/registrocondominio.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -17,7 +18,6 @@ namespace vemiro
 namespace
 {
 
-const QColor lightYellow(0xFF, 0xFF, 0xC0);
 const QString CR(QChar(13));
 
 } // namespace
@@ -32,17 +32,14 @@ assemblea::assemblea(QWidget* parent) : finestraprincipale(5, parent)
     Label7->setToolTip(QStringLiteral("ulteriori informazioni possono essere visualizzate nella "
                                       "Guida in linea (Codice Civile e Disposizioni di "
                                       "Attuazione)"));
-    QFont title(QStringLiteral("MS Sans Serif"));
-    title.setPointSizeF(12);
-    title.setBold(true);
-    Label7->setFont(title);
+    Label7->setFont(sansSerifFont(12, true));
 
     const std::vector<Situazione>& all = situazioni();
     const int lefts[3] = {60, 3180, 6300};
     const int tops[5] = {1320, 2160, 3000, 3840, 4680};
     for (int k = 1; k <= 15 && k <= int(all.size()); ++k) {
         auto* button = new WrappingButton(all[k - 1].caption, c);
-        button->setObjectName(QStringLiteral("cmd(%1)").arg(k));
+        setIndexedName(button, "cmd", k);
         setBackground(button, lightYellow);
         cmd[k] = add(button, lefts[(k - 1) % 3], tops[(k - 1) / 3], 3135, 855);
         connect(button, &QPushButton::clicked, this, [this, k] { cmd_Click(k); });

@@ -3,6 +3,7 @@
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
 #include "frame/registrocondominio.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -20,9 +21,6 @@ namespace vemiro
 
 namespace
 {
-
-const QColor cyan(0x00, 0xFF, 0xFF);
-const QColor darkBlue(0x00, 0x00, 0xC0);
 
 // Field k (file order) and the guidance it asks for while empty; the agenda's first item is
 // asked for between the sentence before the agenda and the date of the notice.
@@ -171,13 +169,13 @@ void convocazione::buildAgenda()
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     for (int k = 1; k <= 5; ++k) {
         const int top = 3480 + 240 * (k - 1);
-        nu[k] = add(label(c, QString::number(k), QString()), 1440, top, 495, 255);
-        nu[k]->setObjectName(QStringLiteral("nu(%1)").arg(k));
+        nu[k] = add(label(c, digitsText(k), QString()), 1440, top, 495, 255);
+        setIndexedName(nu[k], "nu", k);
         nu[k]->setAlignment(Qt::AlignCenter);
         nu[k]->setFrameShape(QFrame::Box);
         setBackground(nu[k], cyan);
         giorn[k] = add(new TextBox(c), 2040, top, 6255, 285);
-        giorn[k]->setObjectName(QStringLiteral("giorn(%1)").arg(k));
+        setIndexedName(giorn[k], "giorn", k);
         giorn[k]->onChange([this, k] { giorn_Change(k); });
     }
 }
@@ -206,7 +204,7 @@ void convocazione::buildFooter()
     for (int k = 1; k <= 2; ++k) {
         ncopie[k] = add(new QRadioButton(QString::fromUtf8(captions[k]), Frame1), lefts[k], 120,
                         widths[k], 255);
-        ncopie[k]->setObjectName(QStringLiteral("ncopie(%1)").arg(k));
+        setIndexedName(ncopie[k], "ncopie", k);
     }
     ncopie[1]->setChecked(true);
     // The guidance line stands over the frame's lower edge.
@@ -331,7 +329,7 @@ void convocazione::VScroll1_Change()
     primopunto = VScroll1->value();
     for (int k = 1; k <= 5; ++k) {
         const int item = primopunto + k - 1;
-        nu[k]->setText(QString::number(item));
+        nu[k]->setText(digitsText(item));
         giorn[k]->setText(ordinedelgiorno[item].toText());
     }
 }

@@ -1,6 +1,7 @@
 #include "coefficientwindow.h"
 
 #include "frame/clsresize.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 
@@ -17,7 +18,6 @@ namespace
 
 constexpr double designWidth = 9600;
 constexpr double designHeight = 3705;
-const QColor yellow(0xFF, 0xFF, 0x00);
 
 Label* makeLabel(const QString& name, const QString& caption)
 {
@@ -27,14 +27,6 @@ Label* makeLabel(const QString& name, const QString& caption)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(label, yellow);
     return label;
-}
-
-QFont sansSerifBold(double points)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
 }
 
 } // namespace
@@ -52,8 +44,8 @@ coefficientwindow::coefficientwindow(const CoefficientSheet& sheet, QWidget* par
                                       "n.12480 del 23/3/1966)"));
     titolo->setAlignment(Qt::AlignCenter);
     titolo->setWordWrap(true);
-    titolo->setFont(sansSerifBold(9.75));
-    setForeground(titolo, QColor(0x00, 0x00, 0xC0));
+    titolo->setFont(sansSerifFont(9.75, true));
+    setForeground(titolo, darkBlue);
     add(titolo, 360, 240, 8775, 375);
 
     for (const CoefficientLabel& entry : sheet.labels) {
@@ -68,16 +60,15 @@ coefficientwindow::coefficientwindow(const CoefficientSheet& sheet, QWidget* par
             label->setDotLeader(true);
             break;
         case CoefficientLabel::Heading:
-            label->setFont(sansSerifBold(8.25));
+            label->setFont(sansSerifFont(8.25, true));
             break;
         }
         add(label, entry.left, entry.top, entry.width, entry.height);
     }
 
-    chiudo = new QPushButton(QStringLiteral("&chiudi"));
-    chiudo->setObjectName(QStringLiteral("chiudo"));
-    chiudo->setToolTip(QStringLiteral("cliccare per chiudere la finestra dei coefficienti di ") +
-                       sheet.subject);
+    chiudo = namedButton(QStringLiteral("chiudo"), QStringLiteral("&chiudi"),
+                         QStringLiteral("cliccare per chiudere la finestra dei coefficienti di ") +
+                             sheet.subject);
     add(chiudo, 8040, 2880, 1095, 375);
     connect(chiudo, &QPushButton::clicked, this, [this] { chiudo_Click(); });
 }

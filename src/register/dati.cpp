@@ -5,6 +5,7 @@
 
 #include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -25,21 +26,10 @@ namespace vemiro
 namespace
 {
 
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor cyan(0x00, 0xFF, 0xFF);
-const QColor darkBlue(0x00, 0x00, 0xC0);
 const QColor green(0x00, 0xFF, 0x00);
 
 constexpr int rowTops[6] = {0, 1560, 1800, 2040, 2280, 2520};
 constexpr int roomRowTops[6] = {0, 1200, 1440, 1680, 1920, 2160};
-
-QFont sansFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // A grid label: single border, centred text.
 QLabel* gridLabel(QWidget* parent, const QString& text, const QColor& back)
@@ -47,7 +37,7 @@ QLabel* gridLabel(QWidget* parent, const QString& text, const QColor& back)
     auto* label = new Label(text, parent);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(sansFont(8.25));
+    label->setFont(sansSerifFont(8.25));
     setBackground(label, back);
     return label;
 }
@@ -58,27 +48,6 @@ QLabel* heading(QWidget* parent, const QString& text, const QString& tip)
     label->setWordWrap(true);
     label->setToolTip(tip);
     return label;
-}
-
-TextBox* cell(QWidget* parent, bool centred)
-{
-    auto* box = new TextBox(parent);
-    box->setFont(sansFont(8.25));
-    if (centred)
-        box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setFont(sansFont(8.25));
-    return b;
-}
-
-void setName(QWidget* control, const char* name, int index)
-{
-    control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
 }
 
 } // namespace
@@ -100,24 +69,24 @@ void dati::buildHeader()
 {
     QWidget* c = client();
     lb1 = add(gridLabel(c, QStringLiteral("Condominio:"), yellow), 120, 600, 1455, 375);
-    lb1->setFont(sansFont(9.75, true));
+    lb1->setFont(sansSerifFont(9.75, true));
     setForeground(lb1, darkBlue);
     lb1->setToolTip(QStringLiteral("il nome del condominio su cui si opera"));
 
-    nome = add(cell(c, true), 1560, 600, 5175, 375);
+    nome = add(gridCell(c, true), 1560, 600, 5175, 375);
     nome->setObjectName(QStringLiteral("nome"));
-    nome->setFont(sansFont(9.75, true));
+    nome->setFont(sansSerifFont(9.75, true));
     setForeground(nome, darkBlue);
     setBackground(nome, Qt::white);
     nome->onChange([this] { nome_Change(); });
 
     Label2 = add(gridLabel(c, QStringLiteral("tot.condomini"), yellow), 6840, 600, 1575, 375);
-    Label2->setFont(sansFont(9.75, true));
+    Label2->setFont(sansSerifFont(9.75, true));
     setForeground(Label2, darkBlue);
     Label2->setToolTip(QStringLiteral("il numero totale dei condomini"));
 
     Label1 = add(gridLabel(c, QString(), cyan), 8400, 600, 855, 375);
-    Label1->setFont(sansFont(12, true));
+    Label1->setFont(sansSerifFont(12, true));
     setForeground(Label1, darkBlue);
 
     Label4 = add(gridLabel(c,
@@ -149,28 +118,28 @@ void dati::buildUnitGrid()
     for (int i = 1; i <= 5; ++i) {
         const int top = rowTops[i];
         rum[i] = add(gridLabel(c, digitsText(i), cyan), 480, top, 375, 255);
-        setName(rum[i], "rum", i);
+        setIndexedName(rum[i], "rum", i);
         rum[i]->setMouseTracking(true);
         rum[i]->installEventFilter(this);
 
-        nomcond[i] = add(cell(c, false), 840, top, 2895, 285);
-        setName(nomcond[i], "nomcond", i);
-        indir[i] = add(cell(c, false), 3720, top, 2895, 285);
-        setName(indir[i], "indir", i);
-        pian[i] = add(cell(c, true), 6600, top, 495, 285);
-        setName(pian[i], "pian", i);
+        nomcond[i] = add(gridCell(c, false), 840, top, 2895, 285);
+        setIndexedName(nomcond[i], "nomcond", i);
+        indir[i] = add(gridCell(c, false), 3720, top, 2895, 285);
+        setIndexedName(indir[i], "indir", i);
+        pian[i] = add(gridCell(c, true), 6600, top, 495, 285);
+        setIndexedName(pian[i], "pian", i);
 
         VScroll3[i] = add(new ScrollBar(c), 7080, top, 255, 255);
-        setName(VScroll3[i], "VScroll3", i);
+        setIndexedName(VScroll3[i], "VScroll3", i);
         VScroll3[i]->setRange(-10, 40, 1, 1);
         VScroll3[i]->setValue(0);
         connect(VScroll3[i], &QScrollBar::valueChanged, this, [this, i] { VScroll3_Change(i); });
 
-        canc[i] = add(button(c, QStringLiteral("C")), 7320, top, 375, 255);
-        setName(canc[i], "canc", i);
+        canc[i] = add(gridButton(c, QStringLiteral("C")), 7320, top, 375, 255);
+        setIndexedName(canc[i], "canc", i);
         connect(canc[i], &QPushButton::clicked, this, [this, i] { canc_Click(i); });
-        stamp[i] = add(button(c, QStringLiteral("S")), 7680, top, 375, 255);
-        setName(stamp[i], "stamp", i);
+        stamp[i] = add(gridButton(c, QStringLiteral("S")), 7680, top, 375, 255);
+        setIndexedName(stamp[i], "stamp", i);
         connect(stamp[i], &QPushButton::clicked, this, [this, i] { stamp_Click(i); });
     }
 
@@ -194,8 +163,8 @@ void dati::buildUnitGrid()
     for (int k = 1; k <= 2; ++k) {
         Option1[k] =
             add(new QRadioButton(options[k], c), optionLefts[k], 2880, optionWidths[k], 195);
-        setName(Option1[k], "Option1", k);
-        Option1[k]->setFont(sansFont(8.25));
+        setIndexedName(Option1[k], "Option1", k);
+        Option1[k]->setFont(sansSerifFont(8.25));
         connect(Option1[k], &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
     }
 }
@@ -205,7 +174,7 @@ void dati::buildRoomFrame()
     Frame1 = add(new QGroupBox(QStringLiteral("Dati del condomino della prima riga"), client()), 0,
                  3120, 9375, 2535);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(sansFont(9.75));
+    Frame1->setFont(sansSerifFont(9.75));
     // The frame's free area swallows mouse moves, so a room number stays lit there.
     Frame1->setMouseTracking(true);
     Frame1->installEventFilter(this);
@@ -217,7 +186,7 @@ void dati::buildRoomFrame()
     Label5 = add(heading(f, QString(22, u' ') + QStringLiteral("nome del locale"),
                          QStringLiteral("nome del locale di proprietà del singolo condomino")),
                  840, 360, 1815, 735);
-    Label5->setFont(sansFont(8.25, true));
+    Label5->setFont(sansSerifFont(8.25, true));
     Label6 = add(heading(f, QStringLiteral("superf. netta"),
                          QStringLiteral("superficie netta del singolo locale")),
                  2640, 360, 735, 495);
@@ -226,7 +195,7 @@ void dati::buildRoomFrame()
                           QStringLiteral("coefficienti in base alla normativa (circ.min.ll.pp. "
                                          "n.12480 del 26/3/1966)")),
                   3360, 360, 3375, 255);
-    Label10->setFont(sansFont(8.25, true));
+    Label10->setFont(sansSerifFont(8.25, true));
     setForeground(Label10, darkBlue);
     Label11 = add(heading(f, QStringLiteral("superf. virtuale"),
                           QStringLiteral("superficie virtuale ottenuta moltiplicando la "
@@ -261,8 +230,8 @@ void dati::buildRoomFrame()
     };
     const int columnLefts[8] = {0, 3360, 3840, 4320, 4800, 5280, 5760, 6240};
     for (int k = 1; k <= 7; ++k) {
-        Command[k] =
-            add(button(f, QString::fromUtf8(buttons[k].caption)), columnLefts[k], 600, 495, 495);
+        Command[k] = add(gridButton(f, QString::fromUtf8(buttons[k].caption)), columnLefts[k], 600,
+                         495, 495);
         Command[k]->setObjectName(QStringLiteral("Command%1").arg(k));
         Command[k]->setToolTip(QString::fromUtf8(buttons[k].tip));
         setBackground(Command[k], green);
@@ -274,29 +243,29 @@ void dati::buildRoomFrame()
     for (int j = 1; j <= 5; ++j) {
         const int top = roomRowTops[j];
         num[j] = add(gridLabel(f, digitsText(j), cyan), 480, top, 375, 255);
-        setName(num[j], "num", j);
+        setIndexedName(num[j], "num", j);
         num[j]->setMouseTracking(true);
         num[j]->installEventFilter(this);
-        nom[j] = add(cell(f, false), 840, top, 1815, 285);
-        setName(nom[j], "nom", j);
-        sup[j] = add(cell(f, true), 2640, top, 735, 285);
-        setName(sup[j], "sup", j);
+        nom[j] = add(gridCell(f, false), 840, top, 1815, 285);
+        setIndexedName(nom[j], "nom", j);
+        sup[j] = add(gridCell(f, true), 2640, top, 735, 285);
+        setIndexedName(sup[j], "sup", j);
         Rows<TextBox>* coefficients[7] = {&dest, &pia, &ori, &pros, &lum, &funz, &vol};
         static const char* coefficientNames[7] = {"dest", "pia",  "ori", "pros",
                                                   "lum",  "funz", "vol"};
         for (int k = 0; k < 7; ++k) {
-            TextBox* box = add(cell(f, true), columnLefts[k + 1], top, 495, 285);
-            setName(box, coefficientNames[k], j);
+            TextBox* box = add(gridCell(f, true), columnLefts[k + 1], top, 495, 285);
+            setIndexedName(box, coefficientNames[k], j);
             (*coefficients[k])[j] = box;
         }
         virt[j] = add(gridLabel(f, QString(), cyan), 6720, top, 735, 255);
-        setName(virt[j], "virt", j);
+        setIndexedName(virt[j], "virt", j);
         mill[j] = add(gridLabel(f, QString(), cyan), 7440, top, 735, 255);
-        setName(mill[j], "mill", j);
-        rad[j] = add(cell(f, true), 8160, top, 735, 285);
-        setName(rad[j], "rad", j);
-        canc2[j] = add(button(f, QStringLiteral("C")), 8880, top, 375, 255);
-        setName(canc2[j], "canc2", j);
+        setIndexedName(mill[j], "mill", j);
+        rad[j] = add(gridCell(f, true), 8160, top, 735, 285);
+        setIndexedName(rad[j], "rad", j);
+        canc2[j] = add(gridButton(f, QStringLiteral("C")), 8880, top, 375, 255);
+        setIndexedName(canc2[j], "canc2", j);
         connect(canc2[j], &QPushButton::clicked, this, [this, j] { canc2_Click(j); });
     }
 
