@@ -4,6 +4,7 @@
 #include "frame/expensecommands.h"
 #include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -19,21 +20,9 @@ namespace vemiro
 namespace
 {
 
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor cyan(0x00, 0xFF, 0xFF);
-const QColor darkBlue(0x00, 0x00, 0xC0);
-
 constexpr int firstRowTop = 2310;
 constexpr int rowStep = 300;
 constexpr int rowHeight = 285;
-
-QFont sansFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* label(QWidget* parent, const QString& text, const QColor& back, const QString& tip = {})
 {
@@ -41,7 +30,7 @@ QLabel* label(QWidget* parent, const QString& text, const QColor& back, const QS
     l->setTextFormat(Qt::PlainText);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(sansFont(8.25));
+    l->setFont(sansSerifFont(8.25));
     l->setToolTip(tip);
     setBackground(l, back);
     return l;
@@ -52,11 +41,6 @@ QLabel* heading(QWidget* parent, const QString& text, const QString& tip)
     QLabel* l = label(parent, text, yellow, tip);
     l->setWordWrap(true);
     return l;
-}
-
-void setName(QWidget* control, const char* name, int index)
-{
-    control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
 }
 
 // Unchecks both options of a group, which an exclusive group refuses to do by itself.
@@ -86,7 +70,7 @@ void pagamenti::buildHeader()
               120, 600, 1095, 255);
     nome = add(label(c, QString(), cyan), 1230, 600, 3585, 255);
     nome->setObjectName(QStringLiteral("nome"));
-    nome->setFont(sansFont(8.25, true));
+    nome->setFont(sansSerifFont(8.25, true));
     setForeground(nome, darkBlue);
     Label2 = add(label(c, QStringLiteral("tot.condomini"), yellow,
                        QStringLiteral("il numero totale dei condomini")),
@@ -104,8 +88,8 @@ void pagamenti::buildHeader()
     const int lefts[3] = {0, 1530, 2670};
     for (int k = 1; k <= 2; ++k) {
         Option1[k] = add(new QRadioButton(kinds[k], c), lefts[k], 930, 1095, 255);
-        setName(Option1[k], "Option1", k);
-        Option1[k]->setFont(sansFont(8.25));
+        setIndexedName(Option1[k], "Option1", k);
+        Option1[k]->setFont(sansSerifFont(8.25));
         connect(Option1[k], &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
     }
     Label5 = add(label(c, QStringLiteral("somma da ripartire (euro):"), yellow,
@@ -177,41 +161,35 @@ void pagamenti::buildGrid()
     for (int i = 1; i <= 10; ++i) {
         const int y = firstRowTop + (i - 1) * rowStep;
         sched[i] = add(new QRadioButton(c), 390, y, 255, rowHeight);
-        setName(sched[i], "sched", i);
+        setIndexedName(sched[i], "sched", i);
         // Each mark stands for its own unit: none clears another.
         sched[i]->setAutoExclusive(false);
         connect(sched[i], &QRadioButton::clicked, this, [this, i] { sched_Click(i); });
-        num[i] = add(label(c, QString::number(i), cyan), 660, y, 435, rowHeight);
-        setName(num[i], "num", i);
+        num[i] = add(label(c, digitsText(i), cyan), 660, y, 435, rowHeight);
+        setIndexedName(num[i], "num", i);
         nomcond[i] = add(label(c, QString(), Qt::white), 1110, y, 1695, rowHeight);
-        setName(nomcond[i], "nomcond", i);
+        setIndexedName(nomcond[i], "nomcond", i);
         nomcond[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         indir[i] = add(label(c, QString(), Qt::white), 2820, y, 1695, rowHeight);
-        setName(indir[i], "indir", i);
+        setIndexedName(indir[i], "indir", i);
         indir[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         spe[i] = add(label(c, QString(), cyan), 4530, y, 1035, rowHeight);
-        setName(spe[i], "spe", i);
+        setIndexedName(spe[i], "spe", i);
         spe[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pag[i] = add(new TextBox(c), 5580, y, 1095, rowHeight);
-        setName(pag[i], "pag", i);
-        pag[i]->setFont(sansFont(8.25));
-        pag[i]->setAlignment(Qt::AlignCenter);
+        pag[i] = add(gridCell(c, true), 5580, y, 1095, rowHeight);
+        setIndexedName(pag[i], "pag", i);
         pag[i]->onChange([this, i] { pag_Change(i); });
-        soll[i] = add(new TextBox(c), 6690, y, 1095, rowHeight);
-        setName(soll[i], "soll", i);
-        soll[i]->setFont(sansFont(8.25));
-        soll[i]->setAlignment(Qt::AlignCenter);
+        soll[i] = add(gridCell(c, true), 6690, y, 1095, rowHeight);
+        setIndexedName(soll[i], "soll", i);
         soll[i]->onChange([this, i] { soll_Change(i); });
         pagann[i] = add(label(c, QString(), cyan), 7800, y, 1095, rowHeight);
-        setName(pagann[i], "pagann", i);
+        setIndexedName(pagann[i], "pagann", i);
         pagann[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        unsollecito[i] = add(new QPushButton(QStringLiteral("S"), c), 8910, y, 255, rowHeight);
-        setName(unsollecito[i], "unsollecito", i);
-        unsollecito[i]->setFont(sansFont(8.25));
+        unsollecito[i] = add(gridButton(c, QStringLiteral("S")), 8910, y, 255, rowHeight);
+        setIndexedName(unsollecito[i], "unsollecito", i);
         connect(unsollecito[i], &QPushButton::clicked, this, [this, i] { unsollecito_Click(i); });
-        unaricevuta[i] = add(new QPushButton(QStringLiteral("R"), c), 9180, y, 255, rowHeight);
-        setName(unaricevuta[i], "unaricevuta", i);
-        unaricevuta[i]->setFont(sansFont(8.25));
+        unaricevuta[i] = add(gridButton(c, QStringLiteral("R")), 9180, y, 255, rowHeight);
+        setIndexedName(unaricevuta[i], "unaricevuta", i);
         connect(unaricevuta[i], &QPushButton::clicked, this, [this, i] { unaricevuta_Click(i); });
     }
 
@@ -256,7 +234,7 @@ void pagamenti::Form_Load()
     }
     const registrocondominio& reg = registro();
     nome->setText(reg.nomecondominio.toText());
-    tot->setText(QString::number(reg.numerocondomini));
+    tot->setText(digitsText(reg.numerocondomini));
     aggiornapasso();
 }
 
@@ -359,7 +337,7 @@ void pagamenti::VScroll1_Change()
     const registrocondominio& reg = registro();
     for (int i = 1; i <= 10; ++i) {
         const size_t k = size_t(primariga + i - 1);
-        num[i]->setText(QString::number(k));
+        num[i]->setText(digitsText(k));
         sched[i]->setChecked(s.schedastampata[k]);
         nomcond[i]->setText(reg.nomecondomino[k].toText());
         indir[i]->setText(reg.indirizzo[k].toText());

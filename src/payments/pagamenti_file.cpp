@@ -148,7 +148,7 @@ void pagamenti::salva_Click()
 void pagamenti::VScroll2_Change()
 {
     const int n = VScroll2->value();
-    ns->setText(QString::number(n));
+    ns->setText(digitsText(n));
     const int m = numerosenzavuoti(serie(), n);
     if (m != n) {
         VScroll2->setValue(m);
@@ -163,7 +163,7 @@ void pagamenti::impostaselezione(int n)
     VScroll2->blockSignals(true);
     VScroll2->setValue(n);
     VScroll2->blockSignals(false);
-    ns->setText(QString::number(n));
+    ns->setText(digitsText(n));
 }
 
 void pagamenti::ricostruisci(int n)
@@ -230,7 +230,7 @@ void pagamenti::mostraspesa(int n)
     const seriespese& s = serie();
     const registrocondominio& reg = registro();
     nome->setText(reg.nomecondominio.toText());
-    tot->setText(QString::number(reg.numerocondomini));
+    tot->setText(digitsText(reg.numerocondomini));
     if (!caricata && n == VScroll2->value()) {
         // No file holds expense n: the header of the expense read before is not its own.
         spesatotale->clear();
@@ -252,7 +252,7 @@ void pagamenti::contaspese()
         return;
     const ArchivioSpese& archivio = std::get<ArchivioSpese>(a);
     const ConteggioSpese conteggio = vemiro::contaspese(archivio);
-    totspe->setText(QString::number(conteggio.file));
+    totspe->setText(digitsText(conteggio.file));
     nomefile = archivio.nomefile(conteggio.primalibera.value_or(seriespese::maxspese));
 }
 
