@@ -3,6 +3,7 @@
 #include "frame/documentoword.h"
 #include "frame/printoutsteps.h"
 #include "frame/registrocondominio.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/numbers.h"
@@ -33,9 +34,6 @@ constexpr int headingHeight = 435;
 constexpr int firstRowTop = 1080;
 constexpr int rowStep = 450;
 constexpr int rowHeight = 435;
-
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor cyan(0x00, 0xFF, 0xFF);
 
 QLabel* gridLabel(QWidget* parent, const QColor& back, Qt::Alignment alignment)
 {
@@ -89,7 +87,7 @@ void conduttore::buildGrid()
         auto cell = [&](Rows& column, const char* name, const Colonna& col, Qt::Alignment alignment,
                         const QColor& back) {
             column[i] = add(gridLabel(c, back, alignment), col.left, top, col.width, rowHeight);
-            column[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+            setIndexedName(column[i], name, i);
         };
         cell(num, "num", colonnaNum, Qt::AlignHCenter, cyan);
         cell(tip, "tip", colonnaTip, Qt::AlignLeft, Qt::white);
@@ -120,7 +118,7 @@ void conduttore::VScroll1_Change()
     const int t = VScroll1->value();
     for (int i = 1; i <= righe; ++i) {
         const int k = t + i - 1;
-        num[i]->setText(QString::number(k));
+        num[i]->setText(digitsText(k));
         tip[i]->setText(tabella->tipologia[k]);
         spes[i]->setText(tabella->spesa[k]);
         loc[i]->setText(percentuale(tabella->percentualelocatore[k]));

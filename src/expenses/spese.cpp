@@ -1,7 +1,9 @@
 #include "spese.h"
 
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/numbers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,9 +18,6 @@ namespace vemiro
 namespace
 {
 
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor cyan(0x00, 0xFF, 0xFF);
-const QColor blue(0x00, 0x00, 0xC0);
 const QColor buttonGrey(0xE0, 0xE0, 0xE0);
 
 constexpr int rowTop = 3150; // grid row 1; rows are 240 twips apart
@@ -59,13 +58,8 @@ QLabel* heading(QWidget* parent, const QString& text, const QString& tip)
     QLabel* label = boxLabel(parent, text, yellow, Qt::AlignHCenter);
     label->setWordWrap(true);
     label->setToolTip(tip);
-    setForeground(label, blue);
+    setForeground(label, darkBlue);
     return label;
-}
-
-void setName(QWidget* control, const char* name, int index)
-{
-    control->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
 }
 
 } // namespace
@@ -88,13 +82,13 @@ void spese::buildHeader()
               120, 600, 1215, 255);
     nome = add(boxLabel(c, QString(), cyan, Qt::AlignLeft), 1335, 600, 4320, 255);
     nome->setObjectName(QStringLiteral("nome"));
-    setForeground(nome, blue);
+    setForeground(nome, darkBlue);
     Label2 = add(heading(c, QStringLiteral("tot.condomini"),
                          QStringLiteral("il numero totale dei condomini")),
                  5775, 600, 1335, 255);
     tot = add(boxLabel(c, QString(), cyan, Qt::AlignHCenter), 7110, 600, 615, 255);
     tot->setObjectName(QStringLiteral("tot"));
-    setForeground(tot, blue);
+    setForeground(tot, darkBlue);
 
     ns = add(new QPushButton(QStringLiteral("1"), c), 120, 930, 615, 285);
     ns->setObjectName(QStringLiteral("ns"));
@@ -132,7 +126,7 @@ void spese::buildHeader()
         7530, 1260, 1095, 255);
     totspe = add(boxLabel(c, QString(), cyan, Qt::AlignHCenter), 8625, 1260, 765, 255);
     totspe->setObjectName(QStringLiteral("totspe"));
-    setForeground(totspe, blue);
+    setForeground(totspe, darkBlue);
     // The header's headings hold one line each.
     for (QLabel* label : {lb1, Label2, Label5, Label7, Label12, Label13})
         label->setWordWrap(false);
@@ -154,7 +148,7 @@ void spese::buildTypes()
     for (int k = 1; k <= 2; ++k) {
         Option2[k] = add(new QRadioButton(QString::fromUtf8(kinds[k]), Frame1), 120,
                          240 + (k - 1) * 360, 1455, 255);
-        setName(Option2[k], "Option2", k);
+        setIndexedName(Option2[k], "Option2", k);
         kindGroup->addButton(Option2[k]);
         Option2[k]->setToolTip(QString::fromUtf8(kindTips[k]));
         connect(Option2[k], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -195,7 +189,7 @@ void spese::buildTypes()
         const int width = k >= 5 ? 255 : (firstColumn ? 2760 : 4215);
         Option1[k] =
             add(new QRadioButton(QString::fromUtf8(tipi[k].caption), c), left, top, width, 240);
-        setName(Option1[k], "Option1", k);
+        setIndexedName(Option1[k], "Option1", k);
         typeGroup->addButton(Option1[k]);
         Option1[k]->setToolTip(QString::fromUtf8(tipi[k].tip));
         connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -251,17 +245,17 @@ void spese::buildGrid()
     auto box = [&](const Colonna& col, int top, const char* name, int i) {
         TextBox* b = add(new TextBox(c), col.left, top, col.width, rowStep);
         b->setAlignment(Qt::AlignRight);
-        setName(b, name, i);
+        setIndexedName(b, name, i);
         return b;
     };
     auto label = [&](const Colonna& col, int top, const char* name, int i, Qt::Alignment align) {
         QLabel* l = add(boxLabel(c, QString(), cyan, align), col.left, top, col.width, rowStep);
-        setName(l, name, i);
+        setIndexedName(l, name, i);
         return l;
     };
     auto check = [&](const Colonna& col, int top, const char* name, int i) {
         QCheckBox* b = add(new QCheckBox(c), col.left, top, col.width, rowStep);
-        setName(b, name, i);
+        setIndexedName(b, name, i);
         return b;
     };
     for (int i = 1; i <= 10; ++i) {
@@ -269,7 +263,7 @@ void spese::buildGrid()
         Check1[i] = check(colCheck, top, "Check1", i);
         connect(Check1[i], &QCheckBox::toggled, this, [this, i] { check1_Click(i); });
         rum[i] = label(colRum, top, "rum", i, Qt::AlignHCenter);
-        rum[i]->setText(QString::number(i));
+        rum[i]->setText(digitsText(i));
         nomcond[i] = label(colNomcond, top, "nomcond", i, Qt::AlignLeft);
         indir[i] = label(colIndir, top, "indir", i, Qt::AlignLeft);
         perc[i] = box(colPerc, top, "perc", i);

@@ -90,7 +90,7 @@ void spese::apri_Click()
     applicaspesa(std::get<SpesaLetta>(letta), s, registro(), n);
     spesaletta = true;
     nome->setText(registro().nomecondominio.toText());
-    tot->setText(QString::number(registro().unitsInUse()));
+    tot->setText(digitsText(registro().unitsInUse()));
     spesatotale->setText(s.importospesa[n].toText());
     tipospesa->setText(s.descrizionespesa[n].toText());
     dataspesa->setText(s.datespesa[n].toText());
@@ -133,7 +133,7 @@ void spese::Option2_Click(int Index)
 void spese::VScroll2_Change()
 {
     const int n = numero();
-    ns->setText(QString::number(n));
+    ns->setText(digitsText(n));
     if (saltacambio == 1) {
         saltacambio = 0;
         return;
@@ -177,7 +177,7 @@ void spese::contaspese()
     }
     const ConteggioSpese c = vemiro::contaspese(*a);
     if (c.file > 0)
-        totspe->setText(QString::number(c.file));
+        totspe->setText(digitsText(c.file));
     primalibera = c.primalibera.value_or(seriespese::maxspese);
     nomefile = a->percorso(c.primalibera.value_or(seriespese::maxspese));
 }
@@ -206,7 +206,7 @@ void spese::ns_Click()
     saltacambio = 1;
     VScroll2->setValue(m);
     saltacambio = 0;
-    ns->setText(QString::number(m));
+    ns->setText(digitsText(m));
     spesatotale->setText(s.importospesa[m].toText());
     tipospesa->setText(s.descrizionespesa[m].toText());
     dataspesa->setText(s.datespesa[m].toText());

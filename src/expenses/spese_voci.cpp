@@ -52,7 +52,7 @@ void spese::Form_Load()
             QStringLiteral("cliccare per selezionare o deselezionare il condomino n.") +
             numberText(i));
     nome->setText(reg.nomecondominio.toText());
-    tot->setText(QString::number(reg.unitsInUse()));
+    tot->setText(digitsText(reg.unitsInUse()));
     aggiornapasso();
     primariga = 1;
     VScroll1->setValue(1);
@@ -195,7 +195,7 @@ void spese::VScroll1_Change()
         // is read again for every cell.
         const int k = unita(i);
         Check1[i]->setChecked(tick(serie().partecipa[k]));
-        rum[i]->setText(QString::number(k));
+        rum[i]->setText(digitsText(k));
         nomcond[i]->setText(registro().nomecondomino[k].toText());
         indir[i]->setText(registro().indirizzo[k].toText());
         perc[i]->setText(serie().percentuale[k].toText());
