@@ -19,12 +19,14 @@ void pezzo(std::optional<double> size, const QString& text)
     documentoword::continuaparagrafo(size, text);
 }
 
+// Every item typed is printed with its number, also after an empty one: an item left out of
+// the notice is not on the agenda, and the meeting could not validly decide on it.
 void ordinedelgiorno(const Avviso& avviso)
 {
     for (int i = 1; i <= Avviso::punti; ++i) {
         const Value& item = avviso.ordinedelgiorno[i];
         if (item.isBlank())
-            return;
+            continue;
         pezzo({}, numberText(i) + QStringLiteral(") - ") + item.toText() + CR);
     }
 }

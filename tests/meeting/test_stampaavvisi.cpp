@@ -200,16 +200,21 @@ private slots:
         QCOMPARE(f.w->ordinedelgiorno[1], Value(QStringLiteral("Bilancio")));
     }
 
-    void agendaStopsAtTheFirstEmptyItem_data()
+    // An empty item is skipped, not the end of the agenda: the items after it are printed
+    // with the numbers they have in the window.
+    void agendaSkipsEmptyItems_data()
     {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("printed");
         QTest::newRow("gap after three")
-            << QStringList{"uno", "due", "tre", "", "cinque"} << QStringList{"uno", "due", "tre"};
-        QTest::newRow("first empty") << QStringList{"", "due"} << QStringList{};
-        QTest::newRow("blank is a text") << QStringList{" ", "due"} << QStringList{" ", "due"};
+            << QStringList{"uno", "due", "tre", "", "cinque"}
+            << QStringList{" 1) - uno", " 2) - due", " 3) - tre", " 5) - cinque", " 12) - dodici"};
+        QTest::newRow("first empty")
+            << QStringList{"", "due"} << QStringList{" 2) - due", " 12) - dodici"};
+        QTest::newRow("blank is a text")
+            << QStringList{" ", "due"} << QStringList{" 1) -  ", " 2) - due", " 12) - dodici"};
     }
-    void agendaStopsAtTheFirstEmptyItem()
+    void agendaSkipsEmptyItems()
     {
         QFETCH(QStringList, items);
         QFETCH(QStringList, printed);
@@ -226,10 +231,7 @@ private slots:
         for (const QString& text : doc->paragraphTexts())
             if (text.contains(QStringLiteral(") - ")))
                 agenda << text;
-        QStringList expected;
-        for (int i = 0; i < printed.size(); ++i)
-            expected << QStringLiteral(" %1) - %2").arg(i + 1).arg(printed[i]);
-        QCOMPARE(agenda, expected);
+        QCOMPARE(agenda, printed);
     }
 
     void twelveItemsNumberedWithTwoDigits()
