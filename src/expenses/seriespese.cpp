@@ -60,6 +60,20 @@ void cancellaspese(seriespese& s, registrocondominio& reg)
     reg.numerocondomini = 0;
 }
 
+unsigned long long nuovocaricamento(seriespese& s)
+{
+    return ++s.caricamento;
+}
+
+QString messaggiospesasostituita(int n)
+{
+    return QStringLiteral("I dati in memoria non sono più quelli della spesa n.%1: nel frattempo "
+                          "è stata caricata un'altra spesa. Per non sovrascrivere il file con "
+                          "dati di un'altra spesa, il salvataggio è stato annullato: riaprire o "
+                          "selezionare di nuovo la spesa n.%1.")
+        .arg(numberText(n));
+}
+
 void svuotapagamenti(seriespese& s, int units)
 {
     for (int k = 1; k <= units && k <= seriespese::maxcondomini; ++k) {

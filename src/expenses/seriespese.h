@@ -3,6 +3,8 @@
 #include "frame/registrocondominio.h"
 #include "platform/value.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace vemiro
@@ -47,7 +49,20 @@ struct seriespese {
     UnitValues<Value> sollecito;
     UnitValues<Value> totaleprogressivo;
     std::vector<bool> schedastampata;
+
+    // Which load the per-unit fields come from. Both windows write the same fields, so each
+    // takes a new mark whenever it loads or starts an expense and keeps a copy; a window's save
+    // must find its own mark still here, or it would write another expense's shares and dates
+    // into its file.
+    unsigned long long caricamento = 0;
 };
+
+// A new mark for an expense just loaded or started: the windows holding an older one may no
+// longer save.
+unsigned long long nuovocaricamento(seriespese& s);
+
+// The refusal of a window whose expense n is no longer the one the state holds.
+QString messaggiospesasostituita(int n);
 
 // The series of the running program, empty at start.
 seriespese& serie();

@@ -94,6 +94,8 @@ public:
     bool spesaletta = false;
     // The folder of the series' files: that of the file picked in the open dialog.
     QString cartella;
+    // The state's mark of the expense this window read or started last.
+    unsigned long long caricamento = 0;
 
     // Header.
     QLabel* lb1 = nullptr;
@@ -161,6 +163,8 @@ private:
     void deselezionatipi();
     // The series the state names; a refusal is shown when `avvisa` and gives nothing.
     std::optional<ArchivioSpese> archivio(const QString& kind, bool avvisa);
+    // The state still holds the expense shown; otherwise the refusal is shown.
+    bool tienespesa();
 };
 
 void defineSpeseWindow();

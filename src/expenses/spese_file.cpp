@@ -88,6 +88,7 @@ void spese::apri_Click()
     }
     seriespese& s = serie();
     applicaspesa(std::get<SpesaLetta>(letta), s, registro(), n);
+    caricamento = nuovocaricamento(s);
     spesaletta = true;
     nome->setText(registro().nomecondominio.toText());
     tot->setText(digitsText(registro().unitsInUse()));
@@ -107,8 +108,18 @@ void spese::salva_Click()
     scrivifile();
 }
 
+bool spese::tienespesa()
+{
+    if (serie().caricamento == caricamento)
+        return true;
+    avvisa(messaggiospesasostituita(numero()));
+    return false;
+}
+
 void spese::scrivifile()
 {
+    if (!tienespesa())
+        return;
     erroredati = 1;
     controlla_Click();
     if (erroredati == 1)
@@ -144,6 +155,10 @@ void spese::VScroll2_Change()
     }
     apri_Click();
     seriespese& s = serie();
+    // Not read from its file: expense n is started from what the state holds, and is now the
+    // expense the state holds.
+    if (!spesaletta)
+        caricamento = nuovocaricamento(s);
     if (s.importospesa[n].isBlank()) {
         spesatotale->clear();
         tipospesa->clear();
@@ -189,6 +204,9 @@ void spese::ns_Click()
         avvisa(messaggiogestione());
         return;
     }
+    // The copy takes the units of the expense shown: they must still be in the state.
+    if (!tienespesa())
+        return;
     const std::optional<ArchivioSpese> a = archivio(gestione, true);
     if (!a)
         return;
@@ -220,6 +238,8 @@ void spese::ns_Click()
 // moves to the actual series.
 void spese::esport_Click()
 {
+    if (!tienespesa())
+        return;
     erroredati = 1;
     controlla_Click();
     if (erroredati == 1)

@@ -4,6 +4,7 @@
 #include "frame/registercommands.h"
 #include "frame/registrocondominio.h"
 #include "frame/windowstyle.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
@@ -64,7 +65,7 @@ QString oggi()
                                          "venerdì", "sabato",  "domenica"};
     static const char* const mesi[] = {"gen", "feb", "mar", "apr", "mag", "giu",
                                        "lug", "ago", "set", "ott", "nov", "dic"};
-    const QDate date = QDate::currentDate();
+    const QDate date = today();
     return QStringLiteral("%1, %2 %3 %4")
         .arg(QString::fromUtf8(giorni[date.dayOfWeek() - 1]))
         .arg(date.day(), 2, 10, QLatin1Char('0'))

@@ -258,7 +258,10 @@ void pagamenti::Option1_Click(int Index)
 {
     aggiornapasso();
     // Changing kind reads the series again: dates not yet saved would be lost.
-    chiedisalvataggio();
+    if (!chiedisalvataggio()) {
+        Option1[gestione == gestionepreventivi ? 1 : 2]->setChecked(true);
+        return;
+    }
     impostagestione(Index);
     VScroll2->blockSignals(true);
     VScroll2->setValue(1);

@@ -75,6 +75,8 @@ public:
     bool caricata = false;
     // Payment or reminder dates typed or stamped since the expense was read or saved.
     bool datedasalvare = false;
+    // The state's mark of the expense this window read last.
+    unsigned long long caricamento = 0;
 
     // Header.
     QLabel* lb1 = nullptr;
@@ -133,8 +135,11 @@ private:
     std::optional<ArchivioSpese> archiviooppure();
     // The open dialog for the first file of a series; nothing when cancelled.
     std::optional<QString> sceglifile();
-    // Unsaved dates: asks once whether to save them before they would be read over.
-    void chiedisalvataggio();
+    // Unsaved dates: asks once whether to save them before they would be read over; false when
+    // they were to be saved and could not be, and the command must stop.
+    bool chiedisalvataggio();
+    // Saves the expense read last; false when refused or failed, after saying why.
+    bool salva();
     // Reads files 1..n and shows expense n with its running totals.
     void ricostruisci(int n);
     // Shows expense `numero` after files 1..lette of `serie` were loaded into the state.

@@ -56,18 +56,21 @@ std::optional<QString> pagamenti::sceglifile()
     }
 }
 
-void pagamenti::chiedisalvataggio()
+bool pagamenti::chiedisalvataggio()
 {
     if (!datedasalvare)
-        return;
-    datedasalvare = false;
+        return true;
     const int risposta =
         msgbox(QStringLiteral("Le date di pagamento o di sollecito della spesa n.%1 non sono "
                               "state salvate: salvarle ora?")
                    .arg(numberText(spesacaricata)),
                style::YesNo | style::Question, identity().titolocontrollo);
-    if (risposta != answerNo)
-        salva_Click();
+    if (risposta == answerNo) {
+        datedasalvare = false;
+        return true;
+    }
+    // A failed save keeps the dates in memory and on screen: nothing may read over them.
+    return salva();
 }
 
 void pagamenti::apri_Click()
@@ -78,7 +81,8 @@ void pagamenti::apri_Click()
         critico(messaggiogestione());
         return;
     }
-    chiedisalvataggio();
+    if (!chiedisalvataggio())
+        return;
     const int n = VScroll2->value();
     SerieLetta letta;
     if (n > 1 || !nomefile.isEmpty()) {
@@ -97,6 +101,7 @@ void pagamenti::apri_Click()
             return;
         }
         applicaspesa(std::get<SpesaLetta>(spesa), serie(), registro(), spesacaricata);
+        caricamento = nuovocaricamento(serie());
     } else {
         const std::optional<QString> path = sceglifile();
         if (!path)
@@ -109,6 +114,7 @@ void pagamenti::apri_Click()
         nomefile = *path;
         cartella = QFileInfo(*path).absolutePath();
         applicaspesa(std::get<SpesaLetta>(spesa), serie(), registro(), spesacaricata);
+        caricamento = nuovocaricamento(serie());
     }
     caricata = spesacaricata == n;
     datedasalvare = false;
@@ -120,19 +126,30 @@ void pagamenti::apri_Click()
 
 void pagamenti::salva_Click()
 {
+    salva();
+}
+
+bool pagamenti::salva()
+{
     if (gestione.isEmpty()) {
         critico(messaggiogestione());
-        return;
+        return false;
     }
     if (!caricata) {
         msgbox(QStringLiteral("Non vi è nessuna spesa da salvare: prelevare i dati "
                               "dall'archivio."),
                style::Exclamation, identity().titolocontrollo);
-        return;
+        return false;
+    }
+    if (serie().caricamento != caricamento) {
+        critico(messaggiospesasostituita(spesacaricata));
+        // What was typed went with the state it was typed into; asking again saves nothing.
+        datedasalvare = false;
+        return false;
     }
     const std::optional<ArchivioSpese> a = archiviooppure();
     if (!a)
-        return;
+        return false;
     // The expense read last: when a move asks to save first, the selection has already moved.
     const int n = spesacaricata;
     nomefile = a->nomefile(n);
@@ -140,9 +157,10 @@ void pagamenti::salva_Click()
             salvaspesa(a->percorso(n), serie(), registro(), n, gestione)) {
         critico(QStringLiteral("La spesa n.%1 non è stata salvata:\r%2")
                     .arg(numberText(n), error->message));
-        return;
+        return false;
     }
     datedasalvare = false;
+    return true;
 }
 
 void pagamenti::VScroll2_Change()
@@ -154,7 +172,11 @@ void pagamenti::VScroll2_Change()
         VScroll2->setValue(m);
         return;
     }
-    chiedisalvataggio();
+    if (!chiedisalvataggio()) {
+        // The move is undone: the window stays on the expense whose dates are kept.
+        impostaselezione(spesacaricata);
+        return;
+    }
     ricostruisci(n);
 }
 
@@ -208,6 +230,8 @@ void pagamenti::mostraserie(const SerieLetta& letta, int lette, int numero)
     seriespese& s = serie();
     registrocondominio& reg = registro();
     const TotaliProgressivi totali = caricaserie(letta, lette, s, reg);
+    if (lette > 0)
+        caricamento = nuovocaricamento(s);
     impostaselezione(numero);
     spesacaricata = numero;
     caricata = lette == numero;

@@ -84,9 +84,8 @@ void pagamenti::sched_Click(int Index)
     const int k = std::clamp(int(leadingNumber(num[Index]->text())), 0, seriespese::maxcondomini);
     // A click toggles the button; the mark shows only what was printed.
     sched[Index]->setChecked(s.schedastampata[size_t(k)]);
-    if (rifiutastampa())
+    if (rifiutastampa() || !chiedisalvataggio())
         return;
-    chiedisalvataggio();
     const int t = archiviate(totspe);
     const std::optional<SerieLetta> letta = leggiarchiviate(t);
     if (!letta)
@@ -201,7 +200,8 @@ void pagamenti::stampa_Click()
     int t = 0;
     if (stampainserie == 1) {
         // The following archived expenses: the series is counted afresh and read once.
-        chiedisalvataggio();
+        if (!chiedisalvataggio())
+            return;
         const std::optional<ArchivioSpese> a = archiviooppure();
         if (!a)
             return;
@@ -263,9 +263,8 @@ void pagamenti::stampatutto_Click()
 
 void pagamenti::bilancio_click()
 {
-    if (rifiutastampa())
+    if (rifiutastampa() || !chiedisalvataggio())
         return;
-    chiedisalvataggio();
     const seriespese& s = serie();
     const Condominio c = condominio();
     Bilancio bilancio;

@@ -3,6 +3,7 @@
 #include "convocazionefixture.h"
 
 #include "meeting/fileavviso.h"
+#include "platform/clock.h"
 #include "platform/messagebox.h"
 
 #include <QAction>
@@ -54,6 +55,24 @@ private slots:
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPointSizeF(8.25);
         QApplication::setFont(font);
+    }
+
+    // The notice's date is the program's today, in words of our own.
+    void noticeDateIsTodayInItalian_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("dat0");
+        QTest::newRow("monday") << QDate(2026, 12, 14) << "lunedì, 14 dic 2026";
+        QTest::newRow("sunday") << QDate(2027, 1, 3) << "domenica, 03 gen 2027";
+    }
+    void noticeDateIsTodayInItalian()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, dat0);
+        setToday(today);
+        ConvocazioneWindow f;
+        setToday(std::nullopt);
+        QCOMPARE(f.w->dat0->text(), dat0);
     }
 
     void setUp()
