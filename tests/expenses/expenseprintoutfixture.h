@@ -100,6 +100,16 @@ inline void fillExpense(int units, int numero = 1)
     s.datespesa[numero] = Value("15/03/2011");
 }
 
+// The title lines of the blocks, in document order.
+inline QStringList titles(const DocxDocument& doc)
+{
+    QStringList found;
+    for (const QString& text : doc.paragraphTexts())
+        if (text.startsWith(QLatin1String("GESTIONE")))
+            found << text;
+    return found;
+}
+
 struct ExpensePrintoutRun : PrintoutCapture {
     ExpenseWindowProbe probe;
 };

@@ -1,17 +1,14 @@
 // The tenant and landlord table: its fixed data, paging, printout and the expense button.
 #include "docxreader.h"
-#include "scripted.h"
+#include "printoutcapture.h"
 
 #include "expenses/conduttore.h"
-#include "frame/documentoword.h"
-#include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vemiro;
@@ -23,13 +20,11 @@ namespace
 // A stand-in for the expense window, counting how often it was created.
 int speseCreated = 0;
 
-class ConduttoreWindow
+class ConduttoreWindow : public PrintoutCapture
 {
 public:
     ConduttoreWindow()
     {
-        inizializza();
-        documentoword::setOutputFolder(folder.path());
         Forms& forms = Forms::instance();
         defineConduttoreWindow();
         forms.define(QStringLiteral("spese"), [] {
@@ -43,7 +38,6 @@ public:
     {
         Forms::instance().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        documentoword::setOutputFolder({});
         replaceRegister(registrocondominio());
     }
 
@@ -53,9 +47,6 @@ public:
                 w->con[i]->text()};
     }
 
-    QTemporaryDir folder;
-    RecordingDesktop desktop;
-    ScriptedMessageBoxes boxes;
     conduttore* w = nullptr;
 };
 
@@ -142,9 +133,8 @@ private slots:
         f.w->stampa_Click();
         QCOMPARE(f.w->passo->text(), QStringLiteral("ho visualizzato i dati su WORD"));
         QCOMPARE(f.desktop.documents.size(), 1);
-        QString error;
-        const auto doc = DocxDocument::read(f.desktop.documents.last(), &error);
-        QVERIFY2(doc, qPrintable(error));
+        const auto doc = f.lastDocument();
+        QVERIFY(doc);
         QCOMPARE(doc->paragraphs[0].text, QStringLiteral("Condominio: Aurora"));
         QCOMPARE(doc->paragraphs[0].runs[0].size, 20.0);
         QCOMPARE(doc->paragraphs[0].runs[0].font, QStringLiteral("Century Gothic"));

@@ -1,8 +1,6 @@
 // The expense window's printout commands over a series typed and saved in the window.
-#include "docxreader.h"
+#include "expenseprintoutfixture.h"
 #include "spesefixture.h"
-
-#include "frame/documentoword.h"
 
 #include <QFile>
 #include <QtTest>
@@ -15,37 +13,13 @@ namespace
 
 const QString shown = QStringLiteral("ho visualizzato i dati su WORD");
 
-// The expense window with its documents written into a folder of their own.
-struct PrintingWindow {
-    explicit PrintingWindow(const QList<double>& millesimi) : f(unitsRegister(millesimi))
-    {
-        documentoword::setOutputFolder(documents.path());
-    }
-    ~PrintingWindow() { documentoword::setOutputFolder({}); }
-
-    DocxDocument lastDocument() const
-    {
-        QString error;
-        const auto doc =
-            DocxDocument::read(desktop.documents.value(desktop.documents.size() - 1), &error);
-        if (!doc)
-            qFatal("%s", qPrintable(error));
-        return *doc;
-    }
+// The expense window with its documents written into a folder of their own; the window's own
+// boxes answer its messages.
+struct PrintingWindow : PrintoutCapture {
+    explicit PrintingWindow(const QList<double>& millesimi) : f(unitsRegister(millesimi)) {}
 
     SpeseWindow f;
-    QTemporaryDir documents;
-    RecordingDesktop desktop;
 };
-
-QStringList titles(const DocxDocument& doc)
-{
-    QStringList found;
-    for (const QString& text : doc.paragraphTexts())
-        if (text.startsWith(QLatin1String("GESTIONE")))
-            found << text;
-    return found;
-}
 
 } // namespace
 
@@ -64,7 +38,7 @@ private slots:
         p.f.w->menuItem(QStringLiteral("stampatutto"))->trigger();
 
         QCOMPARE(p.desktop.documents.size(), 1);
-        const DocxDocument doc = p.lastDocument();
+        const DocxDocument doc = p.lastDocument().value();
         QCOMPARE(titles(doc), QStringList({"GESTIONE SPESE  2026  (spesa n. 1)",
                                            "GESTIONE SPESE  2026  (spesa n. 2)",
                                            "GESTIONE SPESE  2026  (spesa n. 3)"}));
@@ -88,7 +62,8 @@ private slots:
         typeSeries(p.f, 2, 3);
         p.f.w->VScroll2->setValue(2);
         p.f.w->Toolbar1_ButtonClick(4);
-        QCOMPARE(titles(p.lastDocument()), QStringList({"GESTIONE SPESE  2026  (spesa n. 2)"}));
+        QCOMPARE(titles(p.lastDocument().value()),
+                 QStringList({"GESTIONE SPESE  2026  (spesa n. 2)"}));
         QCOMPARE(p.f.w->VScroll2->value(), 2);
         QCOMPARE(p.f.w->passo->text(), shown);
     }
@@ -107,8 +82,9 @@ private slots:
         p.f.w->VScroll2->setValue(199);
         QCOMPARE(p.f.w->VScroll2->value(), 199);
         p.f.w->stampatutto_Click();
-        QCOMPARE(titles(p.lastDocument()), QStringList({"GESTIONE SPESE  2026  (spesa n. 199)",
-                                                        "GESTIONE SPESE  2026  (spesa n. 200)"}));
+        QCOMPARE(titles(p.lastDocument().value()),
+                 QStringList({"GESTIONE SPESE  2026  (spesa n. 199)",
+                              "GESTIONE SPESE  2026  (spesa n. 200)"}));
         QCOMPARE(p.f.w->VScroll2->value(), 200);
         QCOMPARE(p.f.w->passo->text(), shown);
     }
@@ -138,7 +114,7 @@ private slots:
             return;
         }
         QCOMPARE(p.desktop.documents.size(), 1);
-        const DocxDocument doc = p.lastDocument();
+        const DocxDocument doc = p.lastDocument().value();
         QCOMPARE(doc.tables.size(), tables);
         QVERIFY(doc.paragraphTexts().contains(
             QStringLiteral("La somma da pagare è la seguente: euro 40,00")));

@@ -33,16 +33,6 @@ QList<int> rightColumns(const DocxTable& table)
     return columns;
 }
 
-// The title lines of the blocks, in document order.
-QStringList titles(const DocxDocument& doc)
-{
-    QStringList found;
-    for (const QString& text : doc.paragraphTexts())
-        if (text.startsWith(QLatin1String("GESTIONE")))
-            found << text;
-    return found;
-}
-
 } // namespace
 
 class TestStampaSpese : public QObject
