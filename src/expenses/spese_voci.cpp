@@ -169,15 +169,18 @@ void spese::tutti_Click()
 
 void spese::art1124_Click()
 {
-    msgbox(QStringLiteral("ART.1124 - MANUTENZIONE E RICOSTRUZIONE DELLE SCALE - Le scale sono "
-                          "mantenute e ricostruite dai proprietari dei diversi piani a cui "
-                          "servono. La spesa relativa è ripartita tra essi, per metà in ragione "
-                          "del valore dei singoli piani o porzioni di piano, e per l'altra metà "
-                          "in misura proporzionale all'altezza di ciascun piano dal suolo.\rAl "
-                          "fine del concorso nella metà della spesa, che è ripartita in ragione "
-                          "del valore, si considerano come piani le cantine, i palchi morti, le "
-                          "soffitte o camere a tetto e i lastrici solari, qualora non siano di "
-                          "proprietà comune."),
+    // The article as amended in 2012: it also covers lifts and shares by units, no longer by
+    // floors or portions of floors.
+    msgbox(QStringLiteral("ART.1124 - MANUTENZIONE E SOSTITUZIONE DELLE SCALE E DEGLI ASCENSORI "
+                          "- Le scale e gli ascensori sono mantenuti e sostituiti dai proprietari "
+                          "delle unità immobiliari a cui servono. La spesa relativa è ripartita "
+                          "tra essi, per metà in ragione del valore delle singole unità "
+                          "immobiliari e per l'altra metà esclusivamente in misura proporzionale "
+                          "all'altezza di ciascun piano dal suolo.\rAl fine del concorso nella "
+                          "metà della spesa, che è ripartita in ragione del valore, si "
+                          "considerano come piani le cantine, i palchi morti, le soffitte o "
+                          "camere a tetto e i lastrici solari, qualora non siano di proprietà "
+                          "comune."),
            style::Information, identity().nomeprogramma + QStringLiteral(": Codice Civile"));
 }
 

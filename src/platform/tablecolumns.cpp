@@ -26,7 +26,7 @@ int advance(QChar c, bool bold)
         return bold ? 350 : 320;
     if (narrow.contains(c))
         return bold ? 500 : 400;
-    if (c == u'm' || c == u'w' || c == u'M' || c == u'W')
+    if (c == u'm' || c == u'w' || c == u'M' || c == u'W' || c == u'%')
         return bold ? 1080 : 1000;
     if (c.isUpper())
         return bold ? 800 : 740;

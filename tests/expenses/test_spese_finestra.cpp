@@ -322,9 +322,15 @@ void TestSpeseFinestra::articleButtonsAndRegisterButton()
 {
     SpeseWindow f(unitsRegister({500}));
     f.w->art1124->click();
+    // The article in force: lifts too, shares by units.
     QVERIFY(f.boxes.lastPrompt().startsWith(
-        QStringLiteral("ART.1124 - MANUTENZIONE E RICOSTRUZIONE DELLE SCALE - Le scale")));
-    QVERIFY(f.boxes.lastPrompt().contains(QStringLiteral("dal suolo.\rAl fine del concorso")));
+        QStringLiteral("ART.1124 - MANUTENZIONE E SOSTITUZIONE DELLE SCALE E DEGLI ASCENSORI - "
+                       "Le scale e gli ascensori sono mantenuti e sostituiti dai proprietari "
+                       "delle unità immobiliari a cui servono.")));
+    QVERIFY(f.boxes.lastPrompt().contains(
+        QStringLiteral("per metà in ragione del valore delle singole unità immobiliari e per "
+                       "l'altra metà esclusivamente in misura proporzionale all'altezza di "
+                       "ciascun piano dal suolo.\rAl fine del concorso")));
     QCOMPARE(f.boxes.shown.last().style, int(style::Information));
     QCOMPARE(f.boxes.shown.last().title, QStringLiteral("Vemiro: Codice Civile"));
     f.w->art1126->click();
