@@ -22,6 +22,13 @@ void critico(const QString& messaggio)
     msgbox(messaggio, style::Critical, identity().titolocontrollo);
 }
 
+// The reference year: the year of expense 1's date, which every file of the series carries.
+QString testoanno(const Value& data)
+{
+    const std::optional<int> anno = annodata(data);
+    return QStringLiteral("Anno ") + (anno ? numberText(*anno) : QString());
+}
+
 } // namespace
 
 std::variant<ArchivioSpese, QString> pagamenti::archivio() const
@@ -116,6 +123,7 @@ void pagamenti::apri_Click()
         applicaspesa(std::get<SpesaLetta>(spesa), serie(), registro(), spesacaricata);
         caricamento = nuovocaricamento(serie());
     }
+    ann->setText(testoanno(serie().datespesa[1]));
     caricata = spesacaricata == n;
     datedasalvare = false;
     mostraspesa(spesacaricata);
@@ -237,10 +245,8 @@ void pagamenti::mostraserie(const SerieLetta& letta, int lette, int numero)
     caricata = lette == numero;
     datedasalvare = false;
     totanno->setText(testototale(totali.totanno));
-    if (lette > 0) {
-        const std::optional<int> anno = annodata(s.datespesa[1]);
-        ann->setText(QStringLiteral("Anno ") + (anno ? numberText(*anno) : QString()));
-    }
+    if (lette > 0)
+        ann->setText(testoanno(s.datespesa[1]));
     mostraspesa(numero);
     VScroll1_Change();
     contaspese();

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(f.w->spesatotale->text(), QStringLiteral("0,90"));
     }
 
-    // The menu's open reads the loaded expense's file alone: no totals, no count.
+    // The menu's open reads the loaded expense's file alone: its year, but no totals, no count.
     void menuOpenReadsOneFileWithoutRebuilding()
     {
         PagamentiFixture f;
@@ -95,7 +95,7 @@ private slots:
         f.dialogs.files.enqueue(f.path("spese", 1));
         f.w->menuItem("apri")->trigger();
         QCOMPARE(f.w->spesatotale->text(), QStringLiteral("150"));
-        QCOMPARE(f.w->ann->text(), QString());
+        QCOMPARE(f.w->ann->text(), QStringLiteral("Anno  2011"));
         QCOMPARE(f.w->totanno->text(), QString());
         QCOMPARE(f.w->totspe->text(), QString());
         QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "", ""}));
