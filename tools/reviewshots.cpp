@@ -28,21 +28,6 @@ public:
     int show(const QString&, int, const QString&) override { return answerNo; }
 };
 
-class SilentPlayer : public MidiBackend
-{
-public:
-    void open(const QString&) override {}
-    void play() override {}
-    void pause() override {}
-    void close() override {}
-};
-
-class SilentPlayers : public MidiBackends
-{
-public:
-    std::unique_ptr<MidiBackend> create() override { return std::make_unique<SilentPlayer>(); }
-};
-
 // File names without accents: "coeffluminosità" becomes "coeffluminosita".
 QString fileName(const QString& window)
 {
@@ -69,7 +54,7 @@ int main(int argc, char* argv[])
     inizializza();
     NoBoxes boxes;
     setMessageBoxes(&boxes);
-    static SilentPlayers players;
+    static SilentMidiBackends players;
     setMidiBackends(&players);
     defineProgramWindows();
 

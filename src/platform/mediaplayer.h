@@ -26,6 +26,13 @@ public:
     virtual std::unique_ptr<MidiBackend> create() = 0;
 };
 
+// Makes no backend, so the players stay silent: for windows shown where nothing may play.
+class SilentMidiBackends : public MidiBackends
+{
+public:
+    std::unique_ptr<MidiBackend> create() override { return nullptr; }
+};
+
 void setMidiBackends(MidiBackends* backends); // nullptr restores the real one
 
 // The start-up window's player: a file name and a command property ("open", "play", "pause",

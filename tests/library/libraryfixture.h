@@ -1,6 +1,7 @@
 #pragma once
 
 #include "docxreader.h"
+#include "frame/finestraprincipale.h"
 #include "frame/registrocondominio.h"
 #include "library/librarywindows.h"
 #include "platform/forms.h"
@@ -36,6 +37,27 @@ public:
 
     Window* window = nullptr;
 };
+// The three ways to a library window's printout, a row each: its menu item, tool-bar button 4 and
+// the window's own button.
+inline void printCommandRows()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("menu item") << "menu";
+    QTest::newRow("tool-bar button 4") << "tool";
+    QTest::newRow("button Stampa") << "button";
+}
+
+// Runs the printout the way a row of printCommandRows() names; `menuItem` is the window's own.
+inline void runPrintCommand(finestraprincipale& w, const QString& menuItem, const QString& command)
+{
+    if (command == "menu")
+        w.menuItem(menuItem)->trigger();
+    else if (command == "tool")
+        w.toolButton(4)->trigger();
+    else
+        w.ownButton->click();
+}
+
 // Every paragraph of a document is justified.
 inline bool allJustified(const DocxDocument& doc)
 {

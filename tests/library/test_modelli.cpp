@@ -23,16 +23,6 @@ const QString chosen = QStringLiteral("scegli un altro modello o stampa con Word
                                       "visualizzato");
 const QString exported = QStringLiteral("ho visualizzato il documento su Word");
 
-void exportThrough(modelli& w, const QString& command)
-{
-    if (command == "menu")
-        w.menuItem(QStringLiteral("stampare"))->trigger();
-    else if (command == "tool")
-        w.toolButton(4)->trigger();
-    else
-        w.ownButton->click();
-}
-
 } // namespace
 
 class TestModelli : public QObject
@@ -85,13 +75,7 @@ private slots:
         QCOMPARE(w.passo->text(), chosen);
     }
 
-    void exportCarriesTheTextShown_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("button Stampa") << "button";
-        QTest::newRow("menu item Stampa") << "menu";
-        QTest::newRow("tool-bar button 4") << "tool";
-    }
+    void exportCarriesTheTextShown_data() { printCommandRows(); }
 
     void exportCarriesTheTextShown()
     {
@@ -101,7 +85,7 @@ private slots:
         w.List1->setCurrentRow(0);
         // What the export takes is the box's content, whatever the body.
         w.testo->setText(QStringLiteral("\r\nSPETT.LE ____\r\nsi comunica “quanto” segue…"));
-        exportThrough(w, command);
+        runPrintCommand(w, QStringLiteral("stampare"), command);
 
         QCOMPARE(run.desktop.documents.size(), 1);
         const auto doc = run.lastDocument();

@@ -148,25 +148,14 @@ private slots:
         QCOMPARE(w.Text1->text(), regolamento::testoregolamento());
     }
 
-    void exportCarriesTheWholeText_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("button Stampa") << "button";
-        QTest::newRow("menu item Stampa") << "menu";
-        QTest::newRow("tool-bar button 4") << "tool";
-    }
+    void exportCarriesTheWholeText_data() { printCommandRows(); }
 
     void exportCarriesTheWholeText()
     {
         QFETCH(QString, command);
         Run run("regolamento");
         regolamento& w = *run.window;
-        if (command == "menu")
-            w.menuItem(QStringLiteral("stampare"))->trigger();
-        else if (command == "tool")
-            w.toolButton(4)->trigger();
-        else
-            w.ownButton->click();
+        runPrintCommand(w, QStringLiteral("stampare"), command);
 
         QCOMPARE(run.desktop.documents.size(), 1);
         const auto doc = run.lastDocument();

@@ -197,13 +197,7 @@ private slots:
         QVERIFY(run.desktop.documents.isEmpty());
     }
 
-    void printoutOfTheRulingShown_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("menu item") << "menu";
-        QTest::newRow("tool-bar button 4") << "tool";
-        QTest::newRow("button Stampa") << "button";
-    }
+    void printoutOfTheRulingShown_data() { printCommandRows(); }
 
     void printoutOfTheRulingShown()
     {
@@ -212,12 +206,7 @@ private slots:
         sentenze& w = *run.window;
         perform(w, "list:3");
         perform(w, "bar:3");
-        if (command == "menu")
-            w.menuItem(QStringLiteral("stampa"))->trigger();
-        else if (command == "tool")
-            w.toolButton(4)->trigger();
-        else
-            w.ownButton->click();
+        runPrintCommand(w, QStringLiteral("stampa"), command);
 
         QCOMPARE(run.desktop.documents.size(), 1);
         QCOMPARE(QFileInfo(run.desktop.documents.last()).fileName(),

@@ -2,6 +2,7 @@
 // message, the guidance line, the printout and the way to the convocation window.
 #include "convocazionefixture.h"
 
+#include "frame/designfonts.h"
 #include "meeting/assemblea.h"
 #include "meeting/maggioranze.h"
 #include "platform/messagebox.h"
@@ -71,11 +72,8 @@ private slots:
     // The program's design font and the free font that stands in for it on screen.
     void initTestCase()
     {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(8.25);
-        QApplication::setFont(font);
+        substituteFonts();
+        setDesignFont();
     }
 
     void situations_data()

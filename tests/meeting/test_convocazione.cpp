@@ -2,6 +2,7 @@
 // subject list, the condominium's name and the file commands.
 #include "convocazionefixture.h"
 
+#include "frame/designfonts.h"
 #include "meeting/fileavviso.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -50,11 +51,8 @@ private slots:
     // The program's design font and the free font that stands in for it on screen.
     void initTestCase()
     {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(8.25);
-        QApplication::setFont(font);
+        substituteFonts();
+        setDesignFont();
     }
 
     // The notice's date is the program's today, in words of our own.

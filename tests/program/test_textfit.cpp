@@ -22,21 +22,6 @@ using namespace vemiro::testing;
 namespace
 {
 
-class SilentPlayer : public MidiBackend
-{
-public:
-    void open(const QString&) override {}
-    void play() override {}
-    void pause() override {}
-    void close() override {}
-};
-
-class SilentPlayers : public MidiBackends
-{
-public:
-    std::unique_ptr<MidiBackend> create() override { return std::make_unique<SilentPlayer>(); }
-};
-
 void unloadAll()
 {
     Forms::instance().unloadAll();
@@ -56,7 +41,7 @@ private slots:
     {
         prepareApplication(*qApp);
         inizializza();
-        static SilentPlayers players;
+        static SilentMidiBackends players;
         setMidiBackends(&players);
         defineProgramWindows();
     }
