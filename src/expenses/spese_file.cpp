@@ -1,3 +1,4 @@
+#include "sceltaprimofile.h"
 #include "spese.h"
 
 #include "frame/modvemiro.h"
@@ -60,20 +61,11 @@ void spese::apri_Click()
         nomefile = a->percorso(n);
         path = nomefile;
     } else {
-        CommonDialog1.DialogTitle = QStringLiteral("Apri file");
-        CommonDialog1.FileName = QString();
-        CommonDialog1.Filter =
-            QStringLiteral("Tutti i file (*.*) | *.*|File Vemiro-spese- | Vemiro-spese-*|File "
-                           "Vemiro-preventivi- | Vemiro-preventivi-*");
-        CommonDialog1.FilterIndex = gestione == gestionepreventivi ? 3 : 2;
-        for (;;) {
-            if (!CommonDialog1.ShowOpen())
-                return;
-            if (primofile(CommonDialog1.FileName))
-                break;
-            avvisa(messaggioprimofile());
-        }
-        path = CommonDialog1.FileName;
+        const std::optional<QString> scelto =
+            sceglieprimofile(CommonDialog1, gestione, messaggioprimofile());
+        if (!scelto)
+            return;
+        path = *scelto;
     }
     const LetturaSpesa letta = leggifilespesa(path, gestione, n == 1);
     if (const FileError* error = std::get_if<FileError>(&letta)) {

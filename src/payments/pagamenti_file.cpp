@@ -1,5 +1,6 @@
 #include "pagamenti.h"
 
+#include "expenses/sceltaprimofile.h"
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
 #include "frame/registrocondominio.h"
@@ -48,19 +49,9 @@ std::optional<ArchivioSpese> pagamenti::archiviooppure()
 
 std::optional<QString> pagamenti::sceglifile()
 {
-    CommonDialog1.DialogTitle = QStringLiteral("Apri file");
-    CommonDialog1.FileName.clear();
-    CommonDialog1.Filter =
-        QStringLiteral("Tutti i file (*.*) | *.*|File Vemiro-spese- | Vemiro-spese-*|File "
-                       "Vemiro-preventivi- | Vemiro-preventivi-*");
-    CommonDialog1.FilterIndex = gestione == gestionepreventivi ? 3 : 2;
-    for (;;) {
-        if (!CommonDialog1.ShowOpen())
-            return std::nullopt;
-        if (primofile(CommonDialog1.FileName))
-            return CommonDialog1.FileName;
-        critico(QStringLiteral("Bisogna aprire il primo file (ultimo carattere del nome = 1)."));
-    }
+    return sceglieprimofile(
+        CommonDialog1, gestione,
+        QStringLiteral("Bisogna aprire il primo file (ultimo carattere del nome = 1)."));
 }
 
 bool pagamenti::chiedisalvataggio()
