@@ -47,6 +47,21 @@ int archiviate(const QLabel* totspe)
     return std::clamp(int(leadingNumber(totspe->text())), 0, seriespese::maxspese);
 }
 
+// The printouts of the expense shown take its shares and dates from the shared state. Once the
+// expense window has loaded another expense into it, they would print (and stamp) that
+// expense's units under this one's heading: refused until the expense is read again.
+bool spesasostituita(unsigned long long caricamento, int n)
+{
+    if (serie().caricamento == caricamento)
+        return false;
+    msgbox(QStringLiteral("I dati in memoria non sono più quelli della spesa n.%1: nel frattempo "
+                          "è stata caricata un'altra spesa. Selezionare di nuovo la spesa n.%1 "
+                          "prima di stampare.")
+               .arg(numberText(n)),
+           style::Exclamation, identity().titolocontrollo);
+    return true;
+}
+
 } // namespace
 
 bool pagamenti::rifiutastampa()
@@ -191,7 +206,7 @@ Sezione pagamenti::sezionecorrente() const
 
 void pagamenti::stampa_Click()
 {
-    if (rifiutastampa())
+    if (rifiutastampa() || spesasostituita(caricamento, spesacaricata))
         return;
     const int n = VScroll2->value();
     const Condominio c = condominio();
@@ -333,6 +348,8 @@ void pagamenti::lettere(Lettera tipo, int singola)
         msgbox(soloSpese, style::Question, identity().titolocontrollo);
         return;
     }
+    if (spesasostituita(caricamento, spesacaricata))
+        return;
     seriespese& s = serie();
     const registrocondominio& reg = registro();
     const int units = reg.unitsInUse();

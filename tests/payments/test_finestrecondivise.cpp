@@ -243,6 +243,57 @@ private slots:
         QCOMPARE(f.boxes.prompts().size(), 1);
         QCOMPARE(f.letta(2).unita[2].pagato, Value("07/03/2011"));
     }
+
+    // The payments window shows expense 2; the expense window then reads expense 1 into the
+    // state. The printouts of the expense shown would print expense 1's shares under expense
+    // 2's heading, and the letters would stamp expense 1's units, which the expense window
+    // would then save into file 1: they are refused until expense 2 is read again.
+    void printoutsOfTheShownExpenseRefuseAnotherWindowsExpense_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("reminders") << "sollecitiamo";
+        QTest::newRow("receipts") << "riceviamo";
+        QTest::newRow("row receipt") << "unaricevuta";
+        QTest::newRow("window printout") << "stampa";
+        QTest::newRow("series printout") << "stampatutto";
+    }
+    void printoutsOfTheShownExpenseRefuseAnotherWindowsExpense()
+    {
+        QFETCH(QString, command);
+        DueFinestre f;
+        f.apri();
+        f.vaia(2);
+        f.speseapre(2);
+        f.boxes.shown.clear();
+        const std::map<QString, std::function<void()>> commands{
+            {"sollecitiamo", [&] { f.w->sollecitiamo_Click(); }},
+            {"riceviamo", [&] { f.w->riceviamo_Click(); }},
+            {"unaricevuta", [&] { f.w->unaricevuta_Click(2); }},
+            {"stampa", [&] { f.w->stampa_Click(); }},
+            {"stampatutto", [&] { f.w->stampatutto_Click(); }},
+        };
+        commands.at(command)();
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{"I dati in memoria non sono più quelli della spesa n. 2: nel "
+                             "frattempo è stata caricata un'altra spesa. Selezionare di nuovo la "
+                             "spesa n. 2 prima di stampare."});
+        QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
+        QVERIFY(f.desktop.documents.isEmpty());
+        // Expense 1's dates, as the expense window read them, are left alone.
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(serie().pagato[size_t(k)], f.letta(1).unita[size_t(k)].pagato);
+            QCOMPARE(serie().sollecito[size_t(k)], f.letta(1).unita[size_t(k)].sollecito);
+        }
+
+        // Read again, expense 2 prints its own units.
+        f.boxes.shown.clear();
+        f.w->Toolbar1_ButtonClick(1);
+        commands.at(command)();
+        QCOMPARE(f.boxes.prompts(), QStringList());
+        const auto doc = f.lastDocument();
+        QVERIFY(doc);
+        QVERIFY(!doc->outline().filter(QStringLiteral("(spesa n. 2)")).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestFinestreCondivise)
