@@ -1,4 +1,5 @@
 #include "buildsettings.h"
+#include "filebytes.h"
 #include "nineframes.h"
 #include "platform/controls.h"
 #include "scripted.h"
@@ -338,9 +339,9 @@ private slots:
         QVERIFY(boxes.shown.isEmpty());
         // In the trash, whole, with the note of where it came from, so it can be put back.
         const QString trash = dataHome.filePath("data/Trash/");
-        QCOMPARE(contents(trash + "files/Vemiro-spese-prova- 2024 1"),
+        QCOMPARE(fileBytes(trash + "files/Vemiro-spese-prova- 2024 1"),
                  QByteArray("\"Condominio\",1,1\r\n"));
-        const QByteArray info = contents(trash + "info/Vemiro-spese-prova- 2024 1.trashinfo");
+        const QByteArray info = fileBytes(trash + "info/Vemiro-spese-prova- 2024 1.trashinfo");
         QVERIFY(info.contains("Path=" + path.toUtf8()) ||
                 info.contains("Path=" + QUrl::toPercentEncoding(path, "/")));
         // The next delete offers the last name; cancelled, it deletes nothing.
@@ -454,12 +455,6 @@ private slots:
     }
 
 private:
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     QTemporaryDir dataHome;
 };
 

@@ -1,6 +1,7 @@
 // The convocation window: set-up, the agenda paging, the guidance line, the length warning, the
 // subject list, the condominium's name and the file commands.
 #include "convocazionefixture.h"
+#include "filebytes.h"
 
 #include "frame/designfonts.h"
 #include "meeting/fileavviso.h"
@@ -34,12 +35,6 @@ QStringList shownItems(const convocazione* w)
     for (int k = 1; k <= 5; ++k)
         texts << w->nu[k]->text() + QStringLiteral(":") + w->giorn[k]->text();
     return texts;
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -436,7 +431,7 @@ private slots:
 
         w->notes->setText(QStringLiteral("dopo"));
         w->salva_Click();
-        QCOMPARE(contentOf(registerFile), registerBytes);
+        QCOMPARE(fileBytes(registerFile), registerBytes);
         QCOMPARE(std::get<Avviso>(leggifileavviso(notice)).campo[11], QStringLiteral("dopo"));
     }
 
@@ -490,7 +485,7 @@ private slots:
         QVERIFY(f.dialogs.asked.isEmpty());
         QByteArray expected = QByteArray("\"\",").repeated(11) + "\"\"\r\n";
         expected += QByteArray("\"\"\r\n").repeated(20);
-        QCOMPARE(contentOf(w->nomefile), expected);
+        QCOMPARE(fileBytes(w->nomefile), expected);
     }
 
     void checkShowsNothing()

@@ -2,6 +2,7 @@
 // back: nothing shows "inf" or "nan", a file that opens saves back unchanged or is refused with a
 // message naming the unit and room, and what is saved reads back.
 #include "datifixture.h"
+#include "filebytes.h"
 
 #include "frame/modvemiro.h"
 #include "platform/messagebox.h"
@@ -32,12 +33,6 @@ QByteArray room(const QByteArray& name, const QByteArray& surface,
     for (int k = 0; k < 7; ++k)
         line += ",\"" + coefficient + "\"";
     return line + ",\"" + heating + "\"\r\n";
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every text the window shows: captions, cells, labels, the room frame's title.
@@ -134,17 +129,17 @@ private slots:
         f.w->salva_Click();
         if (refusal.isEmpty()) {
             QCOMPARE(f.boxes.prompts(), QStringList());
-            QCOMPARE(contents(path), saved.isNull() ? file : saved);
+            QCOMPARE(fileBytes(path), saved.isNull() ? file : saved);
             // What was saved opens again as it was written.
             RegisterRead again = leggifiledati(path);
             QVERIFY(std::holds_alternative<registrocondominio>(again));
             ItemWriter writer;
             scrivifiledati(writer, std::get<registrocondominio>(again));
-            QCOMPARE(writer.encoded().bytes, contents(path));
+            QCOMPARE(writer.encoded().bytes, fileBytes(path));
         } else {
             QCOMPARE(f.boxes.prompts(), QStringList{refusal});
             QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
-            QCOMPARE(contents(path), file);
+            QCOMPARE(fileBytes(path), file);
         }
     }
 };

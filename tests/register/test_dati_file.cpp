@@ -1,6 +1,7 @@
 // The register window's open and save commands: what the window shows after an open, a bad file
 // that changes nothing, and when the save asks for a file name.
 #include "datifixture.h"
+#include "filebytes.h"
 
 #include "frame/modvemiro.h"
 #include "platform/messagebox.h"
@@ -30,12 +31,6 @@ registrocondominio sevenUnits()
     registrocondominio reg = makeRegister(QStringLiteral("Condominio Aurora"), units);
     reg.criterioriscaldamento = Value(1);
     return reg;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -202,7 +197,7 @@ private slots:
     {
         const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
         QVERIFY(!salvafiledati(path, sevenUnits()));
-        const QByteArray before = contents(path);
+        const QByteArray before = fileBytes(path);
         const QString other = dir.filePath(QStringLiteral("Vemiro-dati-copia"));
         DatiWindow f;
         f.dialogs.files << path << other;
@@ -221,14 +216,14 @@ private slots:
         const RegisterRead read = leggifiledati(other);
         QVERIFY(std::holds_alternative<registrocondominio>(read));
         QCOMPARE(std::get<registrocondominio>(read).millesimi[1], Value(142.857));
-        QCOMPARE(contents(path), before);
+        QCOMPARE(fileBytes(path), before);
 
         // Cancelled: nothing is written.
-        const QByteArray written = contents(other);
+        const QByteArray written = fileBytes(other);
         f.w->salvanome_Click();
         QCOMPARE(f.dialogs.asked.size(), 3);
-        QCOMPARE(contents(other), written);
-        QCOMPARE(contents(path), before);
+        QCOMPARE(fileBytes(other), written);
+        QCOMPARE(fileBytes(path), before);
     }
 
     void newWindowSaveOffersTheDefaultName()
@@ -249,7 +244,7 @@ private slots:
     {
         const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
         QVERIFY(!salvafiledati(path, sevenUnits()));
-        const QByteArray before = contents(path);
+        const QByteArray before = fileBytes(path);
         DatiWindow f;
         f.dialogs.files << path;
         f.w->apri_Click();
@@ -262,7 +257,7 @@ private slots:
         QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
         QCOMPARE(f.w->controllodasalva, 0);
         QCOMPARE(f.dialogs.asked.size(), 1);
-        QCOMPARE(contents(path), before);
+        QCOMPARE(fileBytes(path), before);
 
         // The user's own check afterwards still shows the success text.
         typeAtEnd(f.w->indir[2], QStringLiteral("via Po 2"));

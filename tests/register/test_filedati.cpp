@@ -1,3 +1,5 @@
+#include "filebytes.h"
+
 #include "register/filedati.h"
 
 #include <QRandomGenerator>
@@ -5,6 +7,7 @@
 #include <QtTest>
 
 using namespace vemiro;
+using vemiro::testing::fileBytes;
 
 namespace
 {
@@ -76,12 +79,6 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
