@@ -53,6 +53,15 @@ QList<SpesaFile> preventiviamano()
 
 const QString trattini(10, u'-');
 
+// The font size of the first paragraph whose text is `text`, 0 when there is none.
+double grandezza(const DocxDocument& doc, const QString& text)
+{
+    for (const DocxParagraph& p : doc.paragraphs)
+        if (p.text == text && !p.runs.isEmpty())
+            return p.runs.first().size;
+    return 0;
+}
+
 } // namespace
 
 class TestContiAMano : public QObject
@@ -208,7 +217,21 @@ private slots:
                               "La somma da pagare è la seguente: euro  66.66."}));
         QVERIFY(outline.contains("GESTIONE SPESE  2011  (spesa n. 4)"));
         QVERIFY(outline.contains("Totale progressivo spese : euro 1395,4"));
-        QVERIFY(outline.contains(QString(80, u' ') + "Verdi"));
+        const std::pair<QString, double> grandezze[] = {
+            {"Condominio: Aurora", 20},
+            {"GESTIONE SPESE  2011  (spesa n. 4)", 12},
+            {"numero condomini:  4", 12},
+            {QString(80, u' ') + "Al condomino", 12},
+            {QString(80, u' ') + "Verdi", 12},
+            {QString(80, u' ') + "Via Po 3", 12},
+            {"Oggetto: sollecito di pagamento al condomino n. 3", 10},
+            {"La somma da pagare è la seguente: euro  0.", 10},
+            {"Data: 15/03/2026", 10},
+            {"L'Amministratore", 10},
+            {QString(26, u'_'), 10},
+        };
+        for (const auto& [testo, punti] : grandezze)
+            QCOMPARE(grandezza(*doc, testo), punti);
         int breaks = 0;
         for (const DocxParagraph& p : doc->paragraphs)
             breaks += int(p.text.count(QChar(12)));
@@ -243,6 +266,23 @@ private slots:
         QCOMPARE(f.colonna(f.w->pag, 4), (QStringList{"10/01/2011", "contanti", oggi, oggi}));
         QCOMPARE(f.colonna(f.w->soll, 4), (QStringList{"", "", "", "01/02/2011"}));
         QCOMPARE(f.w->totanno->text(), QStringLiteral("1234,5"));
+    }
+
+    // Saving the stamped receipts rewrites file 1 as it was, but for the two payment dates.
+    void savedReceiptsChangeOnlyTheirDates()
+    {
+        PagamentiFixture f;
+        QList<SpesaFile> spese = speseamano();
+        f.scriviserie("spese", spese);
+        f.apri();
+        f.w->riceviamo_Click();
+        f.w->salva_Click();
+        QVERIFY(f.boxes.shown.isEmpty());
+        spese[0].unita[2].pagato = "15/03/2026";
+        spese[0].unita[3].pagato = "15/03/2026";
+        QFile file(f.path("spese", 1));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()), testofile("Aurora", spese[0], true));
     }
 
     void seriesPrintoutFromExpenseFour()
