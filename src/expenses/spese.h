@@ -165,6 +165,9 @@ private:
     std::optional<ArchivioSpese> archivio(const QString& kind, bool avvisa);
     // The state still holds the expense shown; otherwise the refusal is shown.
     bool tienespesa();
+    // Before the expense shown is written into the series of `kind`: it is still held, the data
+    // check passes and the series has a file name; otherwise nothing, the reason shown.
+    std::optional<ArchivioSpese> archiviopersalvare(const QString& kind);
 };
 
 void defineSpeseWindow();

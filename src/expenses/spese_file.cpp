@@ -108,15 +108,20 @@ bool spese::tienespesa()
     return false;
 }
 
-void spese::scrivifile()
+std::optional<ArchivioSpese> spese::archiviopersalvare(const QString& kind)
 {
     if (!tienespesa())
-        return;
+        return std::nullopt;
     erroredati = 1;
     controlla_Click();
     if (erroredati == 1)
-        return;
-    const std::optional<ArchivioSpese> a = archivio(gestione, true);
+        return std::nullopt;
+    return archivio(kind, true);
+}
+
+void spese::scrivifile()
+{
+    const std::optional<ArchivioSpese> a = archiviopersalvare(gestione);
     if (!a)
         return;
     nomefile = a->percorso(numero());
@@ -230,13 +235,7 @@ void spese::ns_Click()
 // moves to the actual series.
 void spese::esport_Click()
 {
-    if (!tienespesa())
-        return;
-    erroredati = 1;
-    controlla_Click();
-    if (erroredati == 1)
-        return;
-    const std::optional<ArchivioSpese> a = archivio(gestionespese, true);
+    const std::optional<ArchivioSpese> a = archiviopersalvare(gestionespese);
     if (!a)
         return;
     const int n = numero();
