@@ -285,6 +285,51 @@ private slots:
         QCOMPARE(QString::fromLatin1(file.readAll()), testofile("Aurora", spese[0], true));
     }
 
+    // Twelve units, the grid scrolled to unit 3: each row's boxes and buttons serve the unit
+    // the row shows.
+    void scrolledGridServesTheUnitsItShows()
+    {
+        PagamentiFixture f;
+        SpesaFile spesa{"120", "pulizia", "02/01/2011", 1, {}};
+        for (int k = 1; k <= 12; ++k)
+            spesa.unita << UnitaFile{QStringLiteral("U%1").arg(k),
+                                     QStringLiteral("Via %1").arg(k),
+                                     QStringLiteral("%1,00").arg(k),
+                                     {},
+                                     {}};
+        spesa.unita[5].pagato = "03/01/2011"; // unit 6
+        f.scriviserie("spese", {spesa});
+        f.apri();
+        f.w->VScroll1->setValue(3);
+        QCOMPARE(f.colonna(f.w->num, 10),
+                 (QStringList{"3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        QTest::keyClicks(f.w->pag[5], "+"); // unit 7 takes unit 6's date
+        QCOMPARE(serie().pagato[7], Value("03/01/2011"));
+        QVERIFY(!f.w->unaricevuta[5]->isEnabled());
+        f.w->unaricevuta[10]->click(); // unit 12
+        QCOMPARE(f.lastDocument()->outline().filter("Oggetto:"),
+                 QStringList{"Oggetto: ricvevuta di pagamento al condomino n. 12"});
+        QVERIFY(f.lastDocument()->outline().contains("La somma pagata è la seguente: euro  12."));
+        QCOMPARE(serie().pagato[12], Value("15/03/2026"));
+        QCOMPARE(f.w->pag[10]->text(), QStringLiteral("15/03/2026"));
+        QVERIFY(!f.w->unsollecito[10]->isEnabled());
+        for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 11})
+            QCOMPARE(serie().pagato[size_t(k)], Value(QString()));
+
+        // The reminders go to the nine units still without a date, a page break after each
+        // but the last.
+        f.w->sollecitiamo_Click();
+        const auto doc = f.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->outline().filter("Oggetto:").size(), 9);
+        int breaks = 0;
+        for (const DocxParagraph& p : doc->paragraphs)
+            breaks += int(p.text.count(QChar(12)));
+        QCOMPARE(breaks, 9); // unit 11 is followed by one, though unit 12 gets no letter
+        QCOMPARE(serie().sollecito[11], Value("15/03/2026"));
+        QCOMPARE(serie().sollecito[12], Value(QString()));
+    }
+
     void seriesPrintoutFromExpenseFour()
     {
         PagamentiFixture f;
