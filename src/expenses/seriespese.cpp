@@ -65,6 +65,12 @@ unsigned long long nuovocaricamento(seriespese& s)
     return ++s.caricamento;
 }
 
+void segnamodifica(seriespese& s, unsigned long long marca)
+{
+    if (s.caricamento != marca)
+        nuovocaricamento(s);
+}
+
 QString messaggiospesasostituita(int n)
 {
     return QStringLiteral("I dati in memoria non sono più quelli della spesa n.%1: nel frattempo "

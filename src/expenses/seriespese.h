@@ -61,6 +61,11 @@ struct seriespese {
 // longer save.
 unsigned long long nuovocaricamento(seriespese& s);
 
+// An edit by the window holding `marca`. When the state holds the other window's expense, that
+// expense now mixes both windows' data: it takes a new mark that neither window holds, so
+// neither may save it.
+void segnamodifica(seriespese& s, unsigned long long marca);
+
 // The refusal of a window whose expense n is no longer the one the state holds.
 QString messaggiospesasostituita(int n);
 

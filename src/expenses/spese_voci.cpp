@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+#include <tuple>
+
 namespace vemiro
 {
 
@@ -61,26 +64,26 @@ void spese::Form_Load()
 
 void spese::spesatotale_Change()
 {
-    serie().importospesa[numero()] = typed(spesatotale);
+    scrivi(serie().importospesa[numero()], typed(spesatotale));
     aggiornapasso();
     ripartizione();
 }
 
 void spese::tipospesa_Change()
 {
-    serie().descrizionespesa[numero()] = typed(tipospesa);
+    scrivi(serie().descrizionespesa[numero()], typed(tipospesa));
     aggiornapasso();
 }
 
 void spese::dataspesa_change()
 {
-    serie().datespesa[numero()] = typed(dataspesa);
+    scrivi(serie().datespesa[numero()], typed(dataspesa));
     aggiornapasso();
 }
 
 void spese::Option1_Click(int Index)
 {
-    serie().tipocalcolo = Value(Index);
+    scrivi(serie().tipocalcolo, Value(Index));
     if (Index == 3) {
         Label9->setText(QStringLiteral("risc. mc."));
         Label9->setToolTip(QStringLiteral("cubatura delle unità riscaldate"));
@@ -94,7 +97,7 @@ void spese::Option1_Click(int Index)
 
 void spese::check1_Click(int Index)
 {
-    serie().partecipa[unita(Index)] = ticked(Check1[Index]);
+    scrivi(serie().partecipa[unita(Index)], ticked(Check1[Index]));
     aggiornapasso();
     ripartizione();
 }
@@ -110,7 +113,7 @@ void spese::limitacento(TextBox* box)
 void spese::perc_Change(int Index)
 {
     limitacento(perc[Index]);
-    serie().percentuale[unita(Index)] = typed(perc[Index]);
+    scrivi(serie().percentuale[unita(Index)], typed(perc[Index]));
     aggiornapasso();
     ripartizione();
 }
@@ -118,28 +121,28 @@ void spese::perc_Change(int Index)
 void spese::mill_change(int Index)
 {
     const QString text = mill[Index]->text();
-    registro().millesimi[unita(Index)] = text.isEmpty() ? Value(0) : Value(text);
+    scrivi(registro().millesimi[unita(Index)], text.isEmpty() ? Value(0) : Value(text));
     aggiornapasso();
     ripartizione();
 }
 
 void spese::pian_Change(int Index)
 {
-    serie().piano[unita(Index)] = typed(pian[Index]);
+    scrivi(serie().piano[unita(Index)], typed(pian[Index]));
     aggiornapasso();
     ripartizione();
 }
 
 void spese::risc_Change(int Index)
 {
-    serie().riscaldamento[unita(Index)] = typed(risc[Index]);
+    scrivi(serie().riscaldamento[unita(Index)], typed(risc[Index]));
     aggiornapasso();
     ripartizione();
 }
 
 void spese::unterz_Click(int Index)
 {
-    serie().unterzo[unita(Index)] = ticked(unterz[Index]);
+    scrivi(serie().unterzo[unita(Index)], ticked(unterz[Index]));
     aggiornapasso();
     ripartizione();
 }
@@ -147,7 +150,7 @@ void spese::unterz_Click(int Index)
 void spese::dueterz_Change(int Index)
 {
     limitacento(dueterz[Index]);
-    serie().dueterzi[unita(Index)] = typed(dueterz[Index]);
+    scrivi(serie().dueterzi[unita(Index)], typed(dueterz[Index]));
     aggiornapasso();
     ripartizione();
 }
@@ -159,10 +162,10 @@ void spese::tutti_Click()
     const double first = s.partecipa[1].toNumberOr0();
     if (first == 0) {
         for (int k = 1; k <= units; ++k)
-            s.partecipa[k] = Value(1);
+            scrivi(s.partecipa[k], Value(1));
     } else if (first == 1) {
         for (int k = 1; k <= units; ++k)
-            s.partecipa[k] = Value(0);
+            scrivi(s.partecipa[k], Value(0));
     }
     VScroll1_Change();
 }
@@ -226,9 +229,26 @@ void spese::abilitacolonne(const ColonneAbilitate& colonne)
     tutti->setEnabled(colonne.tutti);
 }
 
+void spese::scrivi(Value& campo, Value valore)
+{
+    if (!(campo == valore))
+        segnamodifica(serie(), caricamento);
+    campo = std::move(valore);
+}
+
 void spese::ripartizione()
 {
-    const EsitoRipartizione esito = vemiro::ripartizione(serie(), registro(), spesatotale->text());
+    seriespese& s = serie();
+    // The distribution writes shares, percentages and heating quantities: into the other
+    // window's expense too, when the state holds that one.
+    using Campi = std::tuple<UnitValues<Value>, UnitValues<Value>, UnitValues<Value>>;
+    const auto campi = [&s] { return Campi(s.quota, s.percentuale, s.riscaldamento); };
+    std::optional<Campi> prima;
+    if (s.caricamento != caricamento)
+        prima = campi();
+    const EsitoRipartizione esito = vemiro::ripartizione(s, registro(), spesatotale->text());
+    if (prima && *prima != campi())
+        segnamodifica(s, caricamento);
     abilitacolonne(esito.colonne);
     if (!esito.calcolata)
         return;

@@ -286,6 +286,7 @@ void pagamenti::impostagestione(int Index)
         soll[i]->setEnabled(false);
     }
     seriespese& s = serie();
+    segnamodifica(s, caricamento);
     for (int k = 1; k <= registro().unitsInUse(); ++k) {
         s.pagato[size_t(k)] = Value(QString());
         s.sollecito[size_t(k)] = Value(QString());
@@ -314,8 +315,11 @@ void pagamenti::dateChange(int Index, Rows<TextBox>& boxes, bool pagamento)
     }
     const QString text = boxes[Index]->text();
     Value& field = pagamento ? serie().pagato[size_t(k)] : serie().sollecito[size_t(k)];
-    if (field.toText() != text && k <= registro().unitsInUse())
-        datedasalvare = true;
+    if (field.toText() != text) {
+        segnamodifica(serie(), caricamento);
+        if (k <= registro().unitsInUse())
+            datedasalvare = true;
+    }
     field = Value(text);
     if (pagamento)
         abilitapulsanti(Index);

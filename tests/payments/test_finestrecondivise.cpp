@@ -6,6 +6,7 @@
 #include "expenses/spese.h"
 #include "platform/messagebox.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -167,6 +168,45 @@ private slots:
             QCOMPARE(uno.unita[1].quota, Value("50,00"));
             QCOMPARE(uno.unita[1].pagato, Value("12/01/2011"));
         }
+    }
+
+    // An entry in one window while the state holds the other window's expense mixes the two:
+    // neither window may save the state any more.
+    void entryIntoTheOtherWindowsExpenseStopsBothSaves_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("amount in the expense window") << "amount";
+        QTest::newRow("participation in the expense window") << "participation";
+        QTest::newRow("payment date in the payments window") << "date";
+    }
+    void entryIntoTheOtherWindowsExpenseStopsBothSaves()
+    {
+        QFETCH(QString, entry);
+        DueFinestre f;
+        // The window that takes the entry read its expense first, the other one last.
+        if (entry == "amount" || entry == "participation") {
+            f.speseapre(2);
+            f.apri();
+            f.vaia(2);
+        } else {
+            f.apri();
+            f.vaia(2);
+            f.speseapre(2);
+        }
+        const std::map<QString, std::function<void()>> entries{
+            {"amount", [&] { QTest::keyClicks(f.s->spesatotale, "0"); }},
+            {"participation", [&] { f.s->Check1[1]->click(); }},
+            {"date", [&] { QTest::keyClicks(f.w->pag[1], "05/03/2011"); }},
+        };
+        entries.at(entry)();
+        const auto before = f.archivio();
+        f.boxes.shown.clear();
+
+        f.w->salva_Click();
+        f.s->run(QStringLiteral("salva_Click"));
+        QCOMPARE(f.boxes.prompts(),
+                 (QStringList{messaggiospesasostituita(2), messaggiospesasostituita(1)}));
+        QVERIFY(f.archivio() == before);
     }
 
     // Each window's own flow is untouched by the other being open: read, type, save.
