@@ -74,9 +74,10 @@ void segnamodifica(seriespese& s, unsigned long long marca)
 QString messaggiospesasostituita(int n)
 {
     return QStringLiteral("I dati in memoria non sono più quelli della spesa n.%1: nel frattempo "
-                          "è stata caricata un'altra spesa. Per non sovrascrivere il file con "
-                          "dati di un'altra spesa, il salvataggio è stato annullato: riaprire o "
-                          "selezionare di nuovo la spesa n.%1.")
+                          "un'altra finestra ha caricato un'altra spesa o ne ha modificato i "
+                          "dati. Per non sovrascrivere il file con dati di un'altra spesa, il "
+                          "salvataggio è stato annullato: riaprire o selezionare di nuovo la "
+                          "spesa n.%1.")
         .arg(numberText(n));
 }
 

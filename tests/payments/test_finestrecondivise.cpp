@@ -103,9 +103,10 @@ private slots:
         f.w->salva_Click();
         QCOMPARE(f.boxes.prompts(),
                  QStringList{"I dati in memoria non sono più quelli della spesa n. 2: nel "
-                             "frattempo è stata caricata un'altra spesa. Per non sovrascrivere il "
-                             "file con dati di un'altra spesa, il salvataggio è stato annullato: "
-                             "riaprire o selezionare di nuovo la spesa n. 2."});
+                             "frattempo un'altra finestra ha caricato un'altra spesa o ne ha "
+                             "modificato i dati. Per non sovrascrivere il file con dati di "
+                             "un'altra spesa, il salvataggio è stato annullato: riaprire o "
+                             "selezionare di nuovo la spesa n. 2."});
         QCOMPARE(f.boxes.shown[0].style, style::Critical);
         QVERIFY(f.archivio() == before);
 
@@ -152,9 +153,10 @@ private slots:
         commands.at(command)();
         QCOMPARE(f.boxes.prompts(),
                  QStringList{"I dati in memoria non sono più quelli della spesa n. 1: nel "
-                             "frattempo è stata caricata un'altra spesa. Per non sovrascrivere il "
-                             "file con dati di un'altra spesa, il salvataggio è stato annullato: "
-                             "riaprire o selezionare di nuovo la spesa n. 1."});
+                             "frattempo un'altra finestra ha caricato un'altra spesa o ne ha "
+                             "modificato i dati. Per non sovrascrivere il file con dati di "
+                             "un'altra spesa, il salvataggio è stato annullato: riaprire o "
+                             "selezionare di nuovo la spesa n. 1."});
         QVERIFY(f.archivio() == before);
 
         // Read again, the expense window's save writes expense 1 as it is in its file.
