@@ -330,6 +330,41 @@ private slots:
         QCOMPARE(serie().sollecito[12], Value(QString()));
     }
 
+    void budgetPrintouts()
+    {
+        PagamentiFixture f;
+        f.scriviserie("preventivi", preventiviamano());
+        f.apri("preventivi");
+        f.vaia(2);
+        f.w->stampa_Click();
+        auto doc = f.lastDocument();
+        QVERIFY(doc);
+        QVERIFY(doc->outline().contains("GESTIONE PAGAMENTI PREVENTIVI  2011  (spesa n. 2)"));
+        QVERIFY(doc->outline().contains("Totale progressivo spese preventivate: euro 1400"));
+        QCOMPARE(doc->tables[0].row(2), (QStringList{"somma da ripartire", "1.000"}));
+        QCOMPARE(doc->tables[0].row(5),
+                 (QStringList{"tipo di calcolo", "riscaldamento per cubatura"}));
+        QCOMPARE(doc->tables[2].row(5),
+                 (QStringList{" 4", "Neri", "Via Po 4", "250,00", trattini, trattini, "350"}));
+
+        f.w->bilancio_click();
+        doc = f.lastDocument();
+        QVERIFY(doc);
+        QVERIFY(doc->outline().contains("BILANCIO PREVENTIVO - anno  2011"));
+        QVERIFY(doc->outline().filter("Situazione contabile").isEmpty());
+        const DocxTable& t = doc->tables[0];
+        QCOMPARE(t.rows(), 4);
+        QCOMPARE(t.row(2), (QStringList{" 1", "0,00", "400,00", "01/01/2011", "previsione pulizia",
+                                        "400,00"}));
+        QCOMPARE(t.row(3), (QStringList{" 2", "0,00", "1.000,00", "01/01/2011",
+                                        "previsione riscaldamento", "1.000,00"}));
+        QCOMPARE(t.row(4), (QStringList{"totali", "0,00", "1.400,00", "", "", "1.400,00"}));
+
+        f.w->sollecitiamo_Click();
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{"Attenzione: la stampa deve riguardare le spese e non i preventivi."});
+    }
+
     void seriesPrintoutFromExpenseFour()
     {
         PagamentiFixture f;
