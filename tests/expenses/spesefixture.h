@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "scripted.h"
+#include "unloading.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -76,8 +77,7 @@ public:
     }
     ~SpeseWindow()
     {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         replaceRegister(registrocondominio());
         serie() = seriespese();
     }

@@ -1,6 +1,7 @@
 // The tenant and landlord table: its fixed data, paging, printout and the expense button.
 #include "docxreader.h"
 #include "printoutcapture.h"
+#include "unloading.h"
 
 #include "expenses/conduttore.h"
 #include "frame/registrocondominio.h"
@@ -36,8 +37,7 @@ public:
     }
     ~ConduttoreWindow()
     {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         replaceRegister(registrocondominio());
     }
 

@@ -4,6 +4,7 @@
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
 #include "platform/forms.h"
+#include "unloading.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -76,8 +77,7 @@ inline void defineWindows()
 
 inline void unloadEverything()
 {
-    Forms::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloadAllWindows();
     eventLog().clear();
 }
 

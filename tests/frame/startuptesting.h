@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
+#include "unloading.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -117,11 +118,10 @@ public:
     }
 };
 
-// Unloads every window and lets the deferred deletions run, so the next test starts clean.
+// Unloads every window and clears the start-up log, so the next test starts clean.
 inline void unloadEverything()
 {
-    Forms::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloadAllWindows();
     StartupLog::clear();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "printoutcapture.h"
+#include "unloading.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -32,8 +33,7 @@ public:
 
     void reset()
     {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         boxes.shown.clear();
         boxes.answers.clear();
         desktop.documents.clear();

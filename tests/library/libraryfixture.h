@@ -6,6 +6,7 @@
 #include "library/librarywindows.h"
 #include "platform/forms.h"
 #include "printoutcapture.h"
+#include "unloading.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,8 +31,7 @@ public:
     }
     ~LibraryRun()
     {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         replaceRegister(registrocondominio());
     }
 

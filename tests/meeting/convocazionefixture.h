@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "printoutcapture.h"
 #include "typing.h"
+#include "unloading.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -78,8 +79,7 @@ public:
     }
     ~ConvocazioneWindow()
     {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         replaceRegister(registrocondominio());
     }
 

@@ -1,6 +1,7 @@
 // The majorities window: its fifteen situations and answers under the law in force, the
 // message, the guidance line, the printout and the way to the convocation window.
 #include "convocazionefixture.h"
+#include "unloading.h"
 
 #include "frame/designfonts.h"
 #include "meeting/assemblea.h"
@@ -52,8 +53,7 @@ struct AssembleaWindow {
     }
     ~AssembleaWindow()
     {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         replaceRegister(registrocondominio());
         documentoword::setOutputFolder({});
     }

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "programwindows.h"
 #include "scripted.h"
+#include "unloading.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -36,8 +37,7 @@ private slots:
     }
     void cleanup()
     {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         boxes.answers.clear();
     }
 

@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "programwindows.h"
 #include "scripted.h"
+#include "unloading.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -62,8 +63,7 @@ private slots:
                             registeredButListed.join(u' ')));
         QVERIFY2(unknown.isEmpty(), qPrintable("no window names these, remove from notBuiltYet: " +
                                                unknown.join(u' ')));
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
     }
 };
 

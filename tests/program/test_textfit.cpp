@@ -9,6 +9,7 @@
 #include "programwindows.h"
 #include "scripted.h"
 #include "textfit.h"
+#include "unloading.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,17 +19,6 @@
 
 using namespace vemiro;
 using namespace vemiro::testing;
-
-namespace
-{
-
-void unloadAll()
-{
-    Forms::instance().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
 
 // Every text fits its control at the design size with the fonts on screen: each window the
 // program defines (those added later included) is shown and every label, button, option and
@@ -45,7 +35,7 @@ private slots:
         setMidiBackends(&players);
         defineProgramWindows();
     }
-    void cleanup() { unloadAll(); }
+    void cleanup() { unloadAllWindows(); }
 
     void everyWindowShowsItsTextsWhole_data()
     {

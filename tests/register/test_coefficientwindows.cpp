@@ -4,6 +4,7 @@
 #include "register/coefficientwindow.h"
 #include "scripted.h"
 #include "textfit.h"
+#include "unloading.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 using namespace vemiro;
 using vemiro::testing::ScriptedMessageBoxes;
+using vemiro::testing::unloadAllWindows;
 
 namespace
 {
@@ -205,11 +207,7 @@ private slots:
         setScreenTwipsOverride(QSizeF(1280 * twipsPerPixel, 1024 * twipsPerPixel));
         defineCoefficientWindows();
     }
-    void cleanup()
-    {
-        Forms::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { unloadAllWindows(); }
 
     void labels_data()
     {
