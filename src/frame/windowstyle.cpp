@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace vemiro
 {
@@ -34,6 +35,13 @@ QPushButton* gridButton(QWidget* parent, const QString& caption)
     auto* button = new QPushButton(caption, parent);
     button->setFont(sansSerifFont(8.25));
     return button;
+}
+
+void uncheckOption(QRadioButton* option)
+{
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
 }
 
 QPushButton* namedButton(const QString& name, const QString& caption, const QString& toolTip)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace vemiro
@@ -29,6 +30,10 @@ TextBox* gridCell(QWidget* parent, bool centred);
 
 // A small button of a grid ("C", "S") in the design font.
 QPushButton* gridButton(QWidget* parent, const QString& caption);
+
+// Unchecks an option of a set that is exclusive by its parent, which by itself refuses to leave
+// none of its options checked.
+void uncheckOption(QRadioButton* option);
 
 // A button with its name and tool tip, for a window to place.
 QPushButton* namedButton(const QString& name, const QString& caption, const QString& toolTip = {});

@@ -43,14 +43,6 @@ QLabel* heading(QWidget* parent, const QString& text, const QString& tip)
     return l;
 }
 
-// Unchecks both options of a group, which an exclusive group refuses to do by itself.
-void uncheck(QRadioButton* option)
-{
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 } // namespace
 
 pagamenti::pagamenti(QWidget* parent) : finestraprincipale(4, parent)
@@ -371,8 +363,8 @@ void pagamenti::cancella_Click()
 {
     ann->clear();
     totanno->clear();
-    uncheck(Option1[1]);
-    uncheck(Option1[2]);
+    uncheckOption(Option1[1]);
+    uncheckOption(Option1[2]);
     seriespese& s = serie();
     registrocondominio& reg = registro();
     for (size_t k = 1; k <= size_t(seriespese::maxcondomini); ++k) {

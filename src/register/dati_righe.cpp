@@ -1,6 +1,7 @@
 #include "dati.h"
 
 #include "frame/registrocondominio.h"
+#include "frame/windowstyle.h"
 #include "platform/controls.h"
 
 #include <QGroupBox>
@@ -112,12 +113,8 @@ void dati::cancella_Click()
         pian[i]->setText(QString());
     }
     Frame1->setTitle(QString());
-    for (int k = 1; k <= 2; ++k) {
-        // Both unselected: the buttons must leave their group's exclusivity for a moment.
-        Option1[k]->setAutoExclusive(false);
-        Option1[k]->setChecked(false);
-        Option1[k]->setAutoExclusive(true);
-    }
+    for (int k = 1; k <= 2; ++k)
+        uncheckOption(Option1[k]); // both unselected
     Label13->setText(QStringLiteral("riscald."));
     Label14->setText(QStringLiteral("mc-mq"));
     const int unitTop = VScroll1->value();
