@@ -3,6 +3,7 @@
 #include "fittext.h"
 #include "twips.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -168,6 +169,30 @@ void ScrollBar::setRange(int min, int max, int smallChange, int largeChange)
     setMaximum(max);
     setSingleStep(smallChange);
     setPageStep(largeChange);
+}
+
+void ScrollBar::showEvent(QShowEvent* event)
+{
+    // A modal window blocks the scroll bar's whole window, which alone is told of it.
+    window()->removeEventFilter(this);
+    window()->installEventFilter(this);
+    QScrollBar::showEvent(event);
+}
+
+bool ScrollBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        releaseHeldPart();
+    return QScrollBar::eventFilter(watched, event);
+}
+
+void ScrollBar::releaseHeldPart()
+{
+    if (!isRepeating())
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
 }
 
 QRect WrappingButton::captionRect() const

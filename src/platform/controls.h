@@ -97,13 +97,24 @@ private:
 };
 
 // A vertical scroll bar as the program's windows use it: no tracking while the thumb is dragged,
-// the change handler runs on every change of value.
+// the change handler runs on every change of value. A change handler may ask a question in a
+// modal window: the arrow or page area held down then stops stepping, since its button going
+// up is seen by the question and not by the scroll bar.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
     void setRange(int min, int max, int smallChange, int largeChange);
+    // Whether an arrow or the page area is held down and steps again and again.
+    bool isRepeating() const { return repeatAction() != SliderNoAction; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void releaseHeldPart();
 };
 
 // A command button whose caption wraps over several lines, centred, as a graphical button of
