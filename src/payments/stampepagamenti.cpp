@@ -220,8 +220,8 @@ void scrivilettera(Lettera tipo, const Condominio& c, const DatiLettera& dati,
     word::continuaparagrafo({}, margine + d.indirizzo + cr + cr + cr);
     word::continuaparagrafo(10, oggetti[t] + numberText(d.unita) + cr + cr);
     word::continuaparagrafo({}, corpi[t] + cr);
-    word::continuaparagrafo({},
-                            somme[t] + numberText(parseItalian(d.quota).value_or(0)) + u'.' + cr);
+    // The amount asked or received in Italian form: "1234.5" would read as thousands.
+    word::continuaparagrafo({}, somme[t] + money(parseItalian(d.quota).value_or(0)) + u'.' + cr);
     word::continuaparagrafo({}, QStringLiteral("Data: ") + dati.oggi + cr + cr);
     word::continuaparagrafo({}, QStringLiteral("Distinti saluti") + cr);
     word::continuaparagrafo({}, QStringLiteral("L'Amministratore") + cr + cr);

@@ -212,9 +212,9 @@ private slots:
                               "Oggetto: sollecito di pagamento al condomino n. 3",
                               "Oggetto: sollecito di pagamento al condomino n. 4"}));
         QCOMPARE(outline.filter("La somma da pagare"),
-                 (QStringList{"La somma da pagare è la seguente: euro  66.67.",
-                              "La somma da pagare è la seguente: euro  0.",
-                              "La somma da pagare è la seguente: euro  66.66."}));
+                 (QStringList{"La somma da pagare è la seguente: euro 66,67.",
+                              "La somma da pagare è la seguente: euro 0,00.",
+                              "La somma da pagare è la seguente: euro 66,66."}));
         QVERIFY(outline.contains("GESTIONE SPESE  2011  (spesa n. 4)"));
         QVERIFY(outline.contains("Totale progressivo spese : euro 1395,4"));
         const std::pair<QString, double> grandezze[] = {
@@ -225,7 +225,7 @@ private slots:
             {QString(80, u' ') + "Verdi", 12},
             {QString(80, u' ') + "Via Po 3", 12},
             {"Oggetto: sollecito di pagamento al condomino n. 3", 10},
-            {"La somma da pagare è la seguente: euro  0.", 10},
+            {"La somma da pagare è la seguente: euro 0,00.", 10},
             {"Data: 15/03/2026", 10},
             {"L'Amministratore", 10},
             {QString(26, u'_'), 10},
@@ -253,8 +253,8 @@ private slots:
                  (QStringList{"Oggetto: ricvevuta di pagamento al condomino n. 3",
                               "Oggetto: ricvevuta di pagamento al condomino n. 4"}));
         QCOMPARE(doc->outline().filter("La somma pagata"),
-                 (QStringList{"La somma pagata è la seguente: euro  308.62.",
-                              "La somma pagata è la seguente: euro  308.62."}));
+                 (QStringList{"La somma pagata è la seguente: euro 308,62.",
+                              "La somma pagata è la seguente: euro 308,62."}));
         const QString oggi("15/03/2026");
         QCOMPARE(f.colonna(f.w->pag, 4), (QStringList{"10/01/2011", "contanti", oggi, oggi}));
         QCOMPARE(f.colonna(f.w->soll, 4), (QStringList{"", "", "", "01/02/2011"}));
@@ -309,7 +309,7 @@ private slots:
         f.w->unaricevuta[10]->click(); // unit 12
         QCOMPARE(f.lastDocument()->outline().filter("Oggetto:"),
                  QStringList{"Oggetto: ricvevuta di pagamento al condomino n. 12"});
-        QVERIFY(f.lastDocument()->outline().contains("La somma pagata è la seguente: euro  12."));
+        QVERIFY(f.lastDocument()->outline().contains("La somma pagata è la seguente: euro 12,00."));
         QCOMPARE(serie().pagato[12], Value("15/03/2026"));
         QCOMPARE(f.w->pag[10]->text(), QStringLiteral("15/03/2026"));
         QVERIFY(!f.w->unsollecito[10]->isEnabled());

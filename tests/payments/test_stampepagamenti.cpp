@@ -356,7 +356,7 @@ private slots:
             "",
             "Si sollecita la S/V a voler pagare il contributo relativo alla sua proprietà e "
             "riguardante la spesa in oggetto.",
-            "La somma da pagare è la seguente: euro  60.",
+            "La somma da pagare è la seguente: euro 60,00.",
             "Data: 15/03/2026",
             "",
             "Distinti saluti",
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(doc->outline().contains("Oggetto: ricvevuta di pagamento al condomino n. 2"));
         QVERIFY(doc->outline().contains("Si riceve dalla S/V il contributo relativo alla sua "
                                         "proprietà e riguardante la spesa in oggetto."));
-        QVERIFY(doc->outline().contains("La somma pagata è la seguente: euro  60."));
+        QVERIFY(doc->outline().contains("La somma pagata è la seguente: euro 60,00."));
         QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "15/03/2026", "01/03/2011"}));
         QVERIFY(!f.w->unaricevuta[2]->isEnabled());
 
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(doc->tables.size(), 1);
         QCOMPARE(pageBreaks(*doc), 0);
         QVERIFY(doc->outline().contains("Oggetto: sollecito di pagamento al condomino n. 2"));
-        QVERIFY(doc->outline().contains("La somma da pagare è la seguente: euro  411.52."));
+        QVERIFY(doc->outline().contains("La somma da pagare è la seguente: euro 411,52."));
         QVERIFY(doc->outline().contains("GESTIONE SPESE  2012  (spesa n. 4)"));
         QCOMPARE(serie().sollecito[2], Value("15/03/2026"));
         QCOMPARE(serie().sollecito[1], Value(QString()));
@@ -429,7 +429,7 @@ private slots:
         f.w->VScroll2->setValue(2);
         f.w->unaricevuta[1]->click();
         doc = f.lastDocument();
-        QVERIFY(doc->outline().contains("La somma pagata è la seguente: euro  .3."));
+        QVERIFY(doc->outline().contains("La somma pagata è la seguente: euro 0,30."));
         QVERIFY(doc->outline().contains("Oggetto: ricvevuta di pagamento al condomino n. 1"));
         QCOMPARE(serie().pagato[1], Value("15/03/2026"));
         QCOMPARE(f.w->unasolaricevuta, 0);
