@@ -138,6 +138,33 @@ void Line::paintEvent(QPaintEvent*)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    // A text the program writes into a box the user is not typing in shows from its start, as
+    // a text read from a file or set by the window is read from the left; the toolkit would
+    // leave the cursor at its end and show only its tail when it is longer than the box.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!editing_)
+            setCursorPosition(0);
+    });
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    edit([&] { QLineEdit::keyPressEvent(event); });
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    edit([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    edit([&] { QLineEdit::contextMenuEvent(event); });
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    edit([&] { QLineEdit::dropEvent(event); });
 }
 
 ReadOnlyTextBox::ReadOnlyTextBox(QWidget* parent) : QPlainTextEdit(parent)

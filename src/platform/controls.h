@@ -68,7 +68,8 @@ private:
 
 // A text box. Its change handler runs for program writes exactly as for typing, only when the
 // text differs, and nested when the handler itself writes: connect with onChange(), which
-// reads nothing from the signal, so a handler always reads the text as it stands.
+// reads nothing from the signal, so a handler always reads the text as it stands. A text the
+// program writes shows from its start; the user's typing keeps the cursor where it is.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -80,6 +81,23 @@ public:
             this, &QLineEdit::textChanged, this, [handler](const QString&) { handler(); },
             Qt::DirectConnection);
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Runs one of the user's ways of editing, marked as such.
+    template <class Handler> void edit(Handler handler)
+    {
+        const bool outer = editing_;
+        editing_ = true;
+        handler();
+        editing_ = outer;
+    }
+    bool editing_ = false;
 };
 
 // A multi-line, read-only text box with a vertical scroll bar. It hands back exactly the text it

@@ -54,7 +54,9 @@ private slots:
             QTest::keyClick(box, Qt::Key(Qt::Key_A + k), Qt::ControlModifier);
         QCOMPARE(eventLog(), expected);
         QCOMPARE(box->text(), QStringLiteral("testo"));
-        // Other keys still reach the text box.
+        // Other keys still reach the text box (a written text shows from its start: type at
+        // its end).
+        box->end(false);
         QTest::keyClick(box, Qt::Key_Z);
         QCOMPARE(box->text(), QStringLiteral("testoz"));
     }

@@ -8,9 +8,7 @@
 
 using namespace vemiro;
 
-// A window whose scroll bar's change handler may ask a question in a modal window, as the
-// payments window asks to save its dates before moving to another expense.
-class TestScrollBar : public QObject
+class TestControls : public QObject
 {
     Q_OBJECT
 
@@ -30,8 +28,10 @@ class TestScrollBar : public QObject
     }
 
 private slots:
-    // The arrow held down when the modal window opens never sees its button go up: it must not
-    // go on stepping, and asking again, behind the question.
+    // A scroll bar's change handler may ask a question in a modal window, as the payments
+    // window asks to save its dates before moving to another expense. The arrow held down when the
+    // modal window opens never sees its button go up: it must not go on stepping, and asking again,
+    // behind the question.
     void aQuestionStopsTheHeldArrow_data()
     {
         QTest::addColumn<int>("part");
@@ -70,7 +70,35 @@ private slots:
         QCOMPARE(changes, 2);
         QVERIFY(!bar.isRepeating());
     }
+
+    // A text the window writes, or reads from a file, longer than its box: its start shows.
+    // While the user types, the cursor stays where the typing is.
+    void aWrittenTextShowsFromItsStart()
+    {
+        QWidget window;
+        TextBox box(&window);
+        TextBox other(&window);
+        box.setGeometry(10, 10, 60, 20);
+        other.setGeometry(10, 40, 60, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString text =
+            QStringLiteral("La S/V è invitata a partecipare all'assemblea dei condomini");
+        int changes = 0;
+        box.onChange([&] { ++changes; });
+        box.setText(text);
+        QCOMPARE(changes, 1);
+        QCOMPARE(box.cursorPosition(), 0);
+
+        box.setFocus();
+        QVERIFY(box.hasFocus());
+        box.setText(QStringLiteral("scala"));
+        box.end(false);
+        QTest::keyClicks(&box, QStringLiteral(" B"));
+        QCOMPARE(box.text(), QStringLiteral("scala B"));
+        QCOMPARE(box.cursorPosition(), 7);
+    }
 };
 
-QTEST_MAIN(TestScrollBar)
-#include "test_scrollbar.moc"
+QTEST_MAIN(TestControls)
+#include "test_controls.moc"
