@@ -110,7 +110,8 @@ void convocazione::buildFields()
                  120, 1080, 1815, 255);
     oggett = add(new QComboBox(c), 2040, 1080, 4815, 315);
     oggett->setObjectName(QStringLiteral("oggett"));
-    oggett->setEditable(true);
+    // A subject chosen from the list or read from a file shows from its start, as any text box.
+    oggett->setLineEdit(new TextBox(oggett));
     oggett->setInsertPolicy(QComboBox::NoInsert);
     // Typed text stays as typed: no completion from the list.
     oggett->setCompleter(nullptr);
@@ -118,6 +119,8 @@ void convocazione::buildFields()
     oggett->addItem(QStringLiteral("convocazione assemblea di condominio in seduta straordinaria"));
     oggett->setCurrentIndex(-1);
     oggett->setEditText(QString());
+    connect(oggett, &QComboBox::currentIndexChanged, oggett,
+            [this] { oggett->lineEdit()->setCursorPosition(0); });
     connect(oggett, &QComboBox::activated, this, [this] { oggett_Click(); });
 
     Label9 = add(label(c, QStringLiteral("n."),

@@ -290,6 +290,8 @@ private slots:
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(dati->opened, 1);
         QCOMPARE(w->oggett->currentText(), w->oggett->itemText(1));
+        // The chosen subject, longer than the box, shows from its start.
+        QCOMPARE(w->oggett->lineEdit()->cursorPosition(), 0);
     }
 
     void nameFromTheRegisterRenewsTheGuidance()
