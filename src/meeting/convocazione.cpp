@@ -26,26 +26,33 @@ namespace
 // Field k (file order) and the guidance it asks for while empty; the agenda's first item is
 // asked for between the sentence before the agenda and the date of the notice.
 constexpr int agenda = -1;
+// The guidance steps, in order. `required` marks what a notice cannot do without (the days,
+// times and places of both calls, the agenda and the notice's date): the check asks for those.
 struct Passo {
     int field;
     const char* text;
+    bool required;
 };
 const Passo passi[] = {
-    {0, "scegliere o digitare l'oggetto dell'avviso, oppure prelevare i dati dall'archivio"},
-    {1, "digitare il numero d'ordine dell'assemblea"},
-    {2, "digitare il testo dell'avviso"},
-    {3, "digitare il giorno della prima convocazione"},
-    {4, "digitare l'ora della prima convocazione"},
-    {5, "digitare il luogo della prima convocazione"},
-    {6, "digitare il giorno della seconda convocazione (il giorno dopo la prima o massimo dopo 10 "
-        "giorni)"},
-    {7, "digitare l'ora della seconda convocazione"},
-    {8, "digitare il luogo della seconda convocazione"},
-    {9, "digitare il motivo della convocazione"},
-    {agenda, "digitare almeno un punto all'ordine del giorno"},
-    {10, "digitare la data dell'avviso (la comunicazione deve avvenire almeno 5 giorni prima "
-         "della convocazione)"},
-    {11, "digitare eventuali note (firmare per ricevuta, raccomandata a mano, ecc.)"},
+    {0, "scegliere o digitare l'oggetto dell'avviso, oppure prelevare i dati dall'archivio", false},
+    {1, "digitare il numero d'ordine dell'assemblea", false},
+    {2, "digitare il testo dell'avviso", false},
+    {3, "digitare il giorno della prima convocazione", true},
+    {4, "digitare l'ora della prima convocazione", true},
+    {5, "digitare il luogo della prima convocazione", true},
+    {6,
+     "digitare il giorno della seconda convocazione (il giorno dopo la prima o massimo dopo 10 "
+     "giorni)",
+     true},
+    {7, "digitare l'ora della seconda convocazione", true},
+    {8, "digitare il luogo della seconda convocazione", true},
+    {9, "digitare il motivo della convocazione", false},
+    {agenda, "digitare almeno un punto all'ordine del giorno", true},
+    {10,
+     "digitare la data dell'avviso (la comunicazione deve avvenire almeno 5 giorni prima "
+     "della convocazione)",
+     true},
+    {11, "digitare eventuali note (firmare per ricevuta, raccomandata a mano, ecc.)", false},
 };
 const char* const ultimopasso =
     "correggere, archiviare i dati o procedere con la stampa degli avvisi ai condomini";
@@ -347,12 +354,15 @@ void convocazione::mostrapunti(int value)
         VScroll1->setValue(value);
 }
 
+bool convocazione::manca(int field) const
+{
+    return field == agenda ? ordinedelgiorno[1].isBlank() : campo(field).isEmpty();
+}
+
 void convocazione::aggiornapasso()
 {
     for (const Passo& p : passi) {
-        const bool empty =
-            p.field == agenda ? ordinedelgiorno[1].isBlank() : campo(p.field).isEmpty();
-        if (empty) {
+        if (manca(p.field)) {
             impostapasso(QString::fromUtf8(p.text));
             return;
         }
@@ -360,10 +370,29 @@ void convocazione::aggiornapasso()
     impostapasso(QString::fromUtf8(ultimopasso));
 }
 
+// Run for a save or a print it lets them go on, so that a draft can always be kept and printed.
+// Run by the user it names the first missing datum a notice needs, or says that all is there.
 void convocazione::controllaavviso()
 {
-    if (controllodasalva == 1)
+    if (controllodasalva == 1) {
         controllodasalva = 0;
+        return;
+    }
+    const QString& title = identity().titolocontrollo;
+    if (registro().nomecondominio.isBlank()) {
+        msgbox(QStringLiteral("Richiamare dall'archivio i dati del condominio."), style::Critical,
+               title);
+        return;
+    }
+    for (const Passo& p : passi) {
+        if (p.required && manca(p.field)) {
+            QString text = QString::fromUtf8(p.text) + u'.';
+            text[0] = text[0].toUpper();
+            msgbox(text, style::Critical, title);
+            return;
+        }
+    }
+    msgbox(QStringLiteral("I dati sono stati immessi correttamente."), style::Information, title);
 }
 
 } // namespace vemiro

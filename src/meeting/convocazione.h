@@ -116,6 +116,8 @@ private:
     void salvaavviso();
     void avvisolunghezza();
     void aggiornapasso();
+    // Whether field 0..11, or the agenda, is still empty.
+    bool manca(int field) const;
     void apriregistro();
 };
 

@@ -490,13 +490,74 @@ private slots:
         QCOMPARE(fileBytes(w->nomefile), expected);
     }
 
-    void checkShowsNothing()
+    void checkNamesTheFirstMissingDatum_data()
     {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("emptied"); // a box's name, "agenda", or nothing
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const QString ok = QStringLiteral("I dati sono stati immessi correttamente.");
+        QTest::newRow("no register") << false << QString()
+                                     << QStringLiteral("Richiamare dall'archivio i dati del "
+                                                       "condominio.")
+                                     << int(style::Critical);
+        QTest::newRow("complete") << true << QString() << ok << int(style::Information);
+        QTest::newRow("notes are optional")
+            << true << QStringLiteral("notes") << ok << int(style::Information);
+        QTest::newRow("order number is optional")
+            << true << QStringLiteral("numer") << ok << int(style::Information);
+        QTest::newRow("first call day")
+            << true << QStringLiteral("dat1")
+            << QStringLiteral("Digitare il giorno della prima convocazione.")
+            << int(style::Critical);
+        QTest::newRow("second call place")
+            << true << QStringLiteral("luog2")
+            << QStringLiteral("Digitare il luogo della seconda convocazione.")
+            << int(style::Critical);
+        QTest::newRow("agenda") << true << QStringLiteral("agenda")
+                                << QStringLiteral("Digitare almeno un punto all'ordine del giorno.")
+                                << int(style::Critical);
+        QTest::newRow("notice date")
+            << true << QStringLiteral("dat0")
+            << QStringLiteral("Digitare la data dell'avviso (la comunicazione deve avvenire almeno "
+                              "5 giorni prima della convocazione).")
+            << int(style::Critical);
+    }
+    void checkNamesTheFirstMissingDatum()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QString, emptied);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
         ConvocazioneWindow f;
+        if (loaded) {
+            registrocondominio reg;
+            reg.nomecondominio = Value("Aurora");
+            replaceRegister(std::move(reg));
+        }
+        f.fillAll();
+        if (emptied == QStringLiteral("agenda"))
+            f.w->giorn[1]->setText(QString());
+        else if (!emptied.isEmpty())
+            f.w->findChild<QLineEdit*>(emptied)->setText(QString());
+
         f.w->Toolbar1_ButtonClick(18);
-        f.w->menuItem(QStringLiteral("controllodat"))->trigger();
-        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.boxes.prompts(), QStringList{message});
+        QCOMPARE(f.boxes.shown[0].style, icon);
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
         QCOMPARE(f.w->controllodasalva, 0);
+    }
+
+    void checkLetsADraftBeSavedAndPrinted()
+    {
+        // Run for a save or a print the check lets them go on, whatever is missing.
+        ConvocazioneWindow f;
+        f.w->controllodasalva = 1;
+        f.w->controllaavviso();
+        QCOMPARE(f.w->controllodasalva, 0);
+        QVERIFY(f.boxes.shown.isEmpty());
+        f.w->menuItem(QStringLiteral("controllodat"))->trigger();
+        QCOMPARE(f.boxes.shown.size(), 1);
     }
 
     // For review: the window as the user sees it, written next to the test.
