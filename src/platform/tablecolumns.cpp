@@ -42,13 +42,18 @@ Extent extentOf(const QString& text, bool bold)
 {
     Extent extent;
     int line = 0, word = 0;
+    bool lineStart = true;
     for (const QChar c : text) {
         if (c == u'\r' || c == u'\n') {
             line = word = 0;
+            lineStart = true;
             continue;
         }
         line += advance(c, bold);
-        word = c.isSpace() ? 0 : word + advance(c, bold);
+        // Blanks that open a line stay with its first word: a word processor breaks after
+        // them, which would leave a number such as " 10" on a line of its own.
+        lineStart = lineStart && c.isSpace();
+        word = c.isSpace() && !lineStart ? 0 : word + advance(c, bold);
         extent.line = std::max(extent.line, line);
         extent.word = std::max(extent.word, word);
     }

@@ -230,6 +230,7 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("millesimi") << "194,609" << false;
         QTest::newRow("surface") << "25,50" << false;
+        QTest::newRow("row number with its leading blank") << " 10" << false;
         QTest::newRow("money") << "1.234.567,89" << false;
         QTest::newRow("bold total") << "1000,000" << true;
         QTest::newRow("bold money") << "12.345,67" << true;
