@@ -7,6 +7,7 @@
 #include "frame/documentoword.h"
 #include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
+#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 
@@ -148,7 +149,7 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
                        QStringLiteral("data della spesa"), s.datespesa[n].toText(),
                        QStringLiteral("tipo di calcolo"), nometipocalcolo(s.tipocalcolo)},
                       tabellaunita(s, reg, tipo),
-                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))};
+                      today().toString(QStringLiteral("dd/MM/yyyy"))};
     int avvisi = 0;
     for (int k = 1; k <= reg.unitsInUse(); ++k) {
         if (!s.pagato[k].isBlank())

@@ -65,19 +65,11 @@ QLabel* label(QWidget* parent, const QString& text, const QString& tip)
     return l;
 }
 
-// Today as "lunedì, 14 dic 2026", by our own names rather than the system's locale.
+// Today in the form the program writes every date it sets ("14/12/2026"), which the date box
+// shows whole whatever the day.
 QString oggi()
 {
-    static const char* const giorni[] = {"lunedì",  "martedì", "mercoledì", "giovedì",
-                                         "venerdì", "sabato",  "domenica"};
-    static const char* const mesi[] = {"gen", "feb", "mar", "apr", "mag", "giu",
-                                       "lug", "ago", "set", "ott", "nov", "dic"};
-    const QDate date = today();
-    return QStringLiteral("%1, %2 %3 %4")
-        .arg(QString::fromUtf8(giorni[date.dayOfWeek() - 1]))
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(QString::fromUtf8(mesi[date.month() - 1]))
-        .arg(date.year());
+    return today().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace

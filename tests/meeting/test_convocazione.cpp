@@ -50,13 +50,14 @@ private slots:
         setDesignFont();
     }
 
-    // The notice's date is the program's today, in words of our own.
+    // The notice's date is the program's today, shown whole in its box.
     void noticeDateIsTodayInItalian_data()
     {
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("dat0");
-        QTest::newRow("monday") << QDate(2026, 12, 14) << "lunedì, 14 dic 2026";
-        QTest::newRow("sunday") << QDate(2027, 1, 3) << "domenica, 03 gen 2027";
+        QTest::newRow("monday") << QDate(2026, 12, 14) << "14/12/2026";
+        QTest::newRow("sunday") << QDate(2027, 1, 3) << "03/01/2027";
+        QTest::newRow("long weekday") << QDate(2026, 12, 16) << "16/12/2026";
     }
     void noticeDateIsTodayInItalian()
     {
@@ -66,6 +67,8 @@ private slots:
         ConvocazioneWindow f;
         setToday(std::nullopt);
         QCOMPARE(f.w->dat0->text(), dat0);
+        QVERIFY(QFontMetrics(f.w->dat0->font()).horizontalAdvance(dat0) <
+                f.w->dat0->contentsRect().width());
     }
 
     void setUp()
@@ -87,8 +90,7 @@ private slots:
         QCOMPARE(w->oggett->itemText(1),
                  QStringLiteral("convocazione assemblea di condominio in seduta straordinaria"));
         // The notice's date starts as today, as the help message says.
-        QVERIFY2(QRegularExpression(QStringLiteral("^(lune|mar|mercole|giove|vener)dì|sabato|"
-                                                   "domenica, \\d\\d [a-z]{3} \\d{4}$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"))
                      .match(w->dat0->text())
                      .hasMatch(),
                  qPrintable(w->dat0->text()));
