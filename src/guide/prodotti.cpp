@@ -158,18 +158,18 @@ prodotti::prodotti(QWidget* parent) : Form(QStringLiteral("prodotti"), parent)
 
     for (int r = 1; r <= rows; ++r) {
         const double top = 1920 + 240 * (r - 1);
-        const QString index = QStringLiteral("(%1)").arg(r);
-        num[r] =
-            add(boxed(label(QStringLiteral("num") + index, digitsText(r), Qt::AlignHCenter, false)),
-                600, top, 495, 255);
-        nom[r] = add(boxed(label(QStringLiteral("nom") + index, {}, Qt::AlignHCenter, true)), 1080,
-                     top, 1455, 255);
-        argom[r] = add(boxed(label(QStringLiteral("argom") + index, {}, Qt::AlignLeft, false)),
-                       2520, top, 3975, 255);
-        eur[r] = add(boxed(label(QStringLiteral("eur") + index, {}, Qt::AlignRight, true)), 6480,
-                     top, 1215, 255);
-        off[r] = add(boxed(label(QStringLiteral("off") + index, {}, Qt::AlignRight, true)), 7680,
-                     top, 1215, 255);
+        // Row r's cell of a column, named after the column and the row.
+        const auto cell = [&](const char* column, const QString& text, Qt::Alignment alignment,
+                              bool bold, double left, double width) {
+            QLabel* control = add(boxed(label({}, text, alignment, bold)), left, top, width, 255);
+            setIndexedName(control, column, r);
+            return control;
+        };
+        num[r] = cell("num", digitsText(r), Qt::AlignHCenter, false, 600, 495);
+        nom[r] = cell("nom", {}, Qt::AlignHCenter, true, 1080, 1455);
+        argom[r] = cell("argom", {}, Qt::AlignLeft, false, 2520, 3975);
+        eur[r] = cell("eur", {}, Qt::AlignRight, true, 6480, 1215);
+        off[r] = cell("off", {}, Qt::AlignRight, true, 7680, 1215);
         for (QLabel* cell : {nom[r], argom[r], eur[r]})
             setForeground(cell, darkBlue);
         setForeground(off[r], red);
