@@ -32,9 +32,9 @@ void convocazione::apri_Click()
     const Avviso& letto = std::get<Avviso>(read);
     nomefile = path;
     ordinedelgiorno = letto.ordinedelgiorno;
-    numeroordine = letto.campo[1];
+    numeroordine = letto.campo[Avviso::numer];
     for (int k = 0; k < Avviso::campi; ++k)
-        setCampo(k, k == 1 ? numeroordine : letto.campo[k]);
+        setCampo(k, k == Avviso::numer ? numeroordine : letto.campo[k]);
     primopunto = 1;
     mostrapunti(1);
 }

@@ -19,7 +19,8 @@ struct Avviso {
     static constexpr int campi = 12;
     static constexpr int punti = 20;
 
-    // oggett, numer, test, dat1, or1, luog1, dat2, or2, luog2, discut, dat0, notes
+    // The fields' places, in file order.
+    enum Campo { oggett, numer, test, dat1, or1, luog1, dat2, or2, luog2, discut, dat0, notes };
     std::array<QString, campi> campo;
     // Items 1 to 20; place 0 is never used.
     std::array<Value, punti + 1> ordinedelgiorno;

@@ -12,8 +12,6 @@ namespace
 const QString CR(QChar(13));
 const QString FF(QChar(12));
 
-enum Campo { oggett, numer, test, dat1, or1, luog1, dat2, or2, luog2, discut, dat0, notes };
-
 void pezzo(std::optional<double> size, const QString& text)
 {
     documentoword::continuaparagrafo(size, text);
@@ -34,6 +32,7 @@ void ordinedelgiorno(const Avviso& avviso)
 void avvisocondomino(const Avviso& a, const QString& condominio, const QString& condomino,
                      const QString& indirizzo)
 {
+    using enum Avviso::Campo;
     const auto& f = a.campo;
     const QString margine(80, u' ');
     pezzo(20, QStringLiteral("Condominio: ") + condominio + CR + CR);
