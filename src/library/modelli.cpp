@@ -67,7 +67,7 @@ void modelli::Form_Load()
             (k < 10 ? QStringLiteral("  ") : QString()) + numberText(k) + QStringLiteral(") ");
         List1->addItem(numero + tabella.titolimodelli(k));
     }
-    stampalibreria::impostapasso(passo, caricamento);
+    impostapasso(caricamento);
 }
 
 void modelli::List1_Click()
@@ -76,21 +76,19 @@ void modelli::List1_Click()
     testo->setText(tabella.testimodelli(k));
     List1->setToolTip(tabella.titolimodelli(k));
     tit->setText(tabella.titolimodelli(k));
-    stampalibreria::impostapasso(
-        passo, QStringLiteral("scegli un altro modello o stampa con Word quello visualizzato"));
+    impostapasso(QStringLiteral("scegli un altro modello o stampa con Word quello visualizzato"));
 }
 
 void modelli::stampa_Click()
 {
-    const QString failed = passo->text();
-    stampalibreria::inizia(passo, QStringLiteral("sto caricando WORD per la stampa"),
-                           QStringLiteral("Ms Sans Serif"),
-                           QString(2, stampalibreria::fineparagrafo));
+    const QString previous = stampalibreria::inizia(
+        lineaguida(), QStringLiteral("sto caricando WORD per la stampa"),
+        QStringLiteral("Ms Sans Serif"), QString(2, stampalibreria::fineparagrafo));
     documentoword::continuaparagrafo(12, testo->text());
     const QString document = tit->text().isEmpty() ? QStringLiteral("Modello")
                                                    : QStringLiteral("Modello - ") + tit->text();
-    stampalibreria::concludi(passo, document,
-                             QStringLiteral("ho visualizzato il documento su Word"), failed);
+    stampalibreria::concludi(lineaguida(), previous, document,
+                             QStringLiteral("ho visualizzato il documento su Word"));
 }
 
 void modelli::stampare_Click()

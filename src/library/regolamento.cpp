@@ -45,24 +45,22 @@ QString regolamento::testoregolamento()
 void regolamento::Form_Load()
 {
     finestraprincipale::Form_Load();
-    stampalibreria::impostapasso(
-        passo, QStringLiteral("La stampa del regolamento avviene automaticamente su WORD, "
-                              "dove può essere integrato e modificato."));
+    impostapasso(QStringLiteral("La stampa del regolamento avviene automaticamente su WORD, "
+                                "dove può essere integrato e modificato."));
 }
 
 void regolamento::stampa_Click()
 {
     using stampalibreria::fineparagrafo;
-    const QString failed = passo->text();
-    stampalibreria::inizia(
-        passo, QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"),
+    const QString previous = stampalibreria::inizia(
+        lineaguida(), QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"),
         QStringLiteral("Century Gothic"), QString(2, fineparagrafo));
     documentoword::continuaparagrafo(12, Text1->text() + QString(2, fineparagrafo));
     documentoword::continuaparagrafo(std::nullopt,
                                      QStringLiteral("Approvato con delibera dell'assemblea "
                                                     "n._____ del giorno________________"));
-    stampalibreria::concludi(passo, QStringLiteral("Regolamento di condominio"),
-                             QStringLiteral("ho visualizzato il documento su Word"), failed);
+    stampalibreria::concludi(lineaguida(), previous, QStringLiteral("Regolamento di condominio"),
+                             QStringLiteral("ho visualizzato il documento su Word"));
 }
 
 void regolamento::stampare_Click()

@@ -101,9 +101,8 @@ void sentenze::Form_Load()
         totale += tabella.conta(i);
     }
     Label1->setText(numberText(totale) + QStringLiteral(" sentenze totali"));
-    stampalibreria::impostapasso(
-        passo, QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le "
-                              "sentenze disponibili"));
+    impostapasso(QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le "
+                                "sentenze disponibili"));
 }
 
 void sentenze::List1_Click()
@@ -124,9 +123,8 @@ void sentenze::List1_Click()
 void sentenze::contasentenze()
 {
     quantesentenze = tabella.conta(argomentoscelto);
-    stampalibreria::impostapasso(
-        passo, QStringLiteral("visualizzazione delle ") + numberText(quantesentenze) +
-                   QStringLiteral(" sentenze relative all'argomento scelto"));
+    impostapasso(QStringLiteral("visualizzazione delle ") + numberText(quantesentenze) +
+                 QStringLiteral(" sentenze relative all'argomento scelto"));
 }
 
 void sentenze::HScroll1_Change()
@@ -153,7 +151,7 @@ void sentenze::stampa_Click()
     }
     using stampalibreria::fineparagrafo;
     const QString previous =
-        stampalibreria::inizia(passo, QStringLiteral("sto caricando WORD"),
+        stampalibreria::inizia(lineaguida(), QStringLiteral("sto caricando WORD"),
                                QStringLiteral("Century Gothic"), QString(fineparagrafo));
     const QString argomento = tabella.argomento(argomentoscelto);
     const int prima = conta->text().toInt();
@@ -173,8 +171,8 @@ void sentenze::stampa_Click()
     const QString document = (tuttesentenze == 1 ? QStringLiteral("Sentenze dalla n. ")
                                                  : QStringLiteral("Sentenza n. ")) +
                              digitsText(prima) + QStringLiteral(" - ") + argomento;
-    stampalibreria::concludi(passo, document, QStringLiteral("ho visualizzato i dati su WORD"),
-                             previous);
+    stampalibreria::concludi(lineaguida(), previous, document,
+                             QStringLiteral("ho visualizzato i dati su WORD"));
 }
 
 void sentenze::stampatutte_Click()

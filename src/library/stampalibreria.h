@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "frame/printoutsteps.h"
 
-class QLabel;
+#include <QString>
 
 // Steps the library's printouts share: a new document under the heading with the open
 // condominium's name, and handing it to the desktop.
@@ -11,17 +11,15 @@ namespace vemiro::stampalibreria
 
 inline const QChar fineparagrafo(13);
 
-// Writes a guidance or progress text into `passo`, in a smaller font where its lines would not
-// all fit the label.
-void impostapasso(QLabel* passo, const QString& text);
+// Shows `loading` in the window's guidance line, opens a new document in `font` and writes the
+// 20-point heading "Condominio: " and the condominium's name followed by `after`. Returns the
+// text the guidance line had.
+QString inizia(const GuidanceLine& window, const QString& loading, const QString& font,
+               const QString& after);
 
-// Shows `loading` in `passo`, opens a new document in `font` and writes the 20-point heading
-// "Condominio: " and the condominium's name followed by `after`. Returns the text `passo` had.
-QString inizia(QLabel* passo, const QString& loading, const QString& font, const QString& after);
-
-// Hands the document to the desktop under `document`; `passo` shows `success` only when that
-// worked, otherwise `failed` (the user has been told why).
-void concludi(QLabel* passo, const QString& document, const QString& success,
-              const QString& failed);
+// Justifies the document and hands it to the desktop under `document`; the guidance line shows
+// `success` only when that worked, otherwise `previous` again (the user has been told why).
+void concludi(const GuidanceLine& window, const QString& previous, const QString& document,
+              const QString& success);
 
 } // namespace vemiro::stampalibreria
