@@ -50,8 +50,6 @@ modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
     // The text box reaches down to the bottom row: the forum button stands at the top right.
     place(forum, 8280, 660, 1095, 375);
 
-    passo->setTextFormat(Qt::PlainText);
-
     setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
     setHandler(QStringLiteral("stampare_Click"), [this] { stampare_Click(); });
 }

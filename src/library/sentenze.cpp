@@ -81,8 +81,6 @@ sentenze::sentenze(QWidget* parent) : finestraprincipale(7, parent)
     // The text box reaches down to the bottom row: the forum button stands at the top right.
     place(forum, 8280, 660, 1095, 375);
 
-    passo->setTextFormat(Qt::PlainText);
-
     setHandler(QStringLiteral("stampa_Click"), [this] { stampa_Click(); });
     setHandler(QStringLiteral("stampatutte_Click"), [this] { stampatutte_Click(); });
     setHandler(QStringLiteral("stampiamo_Click"), [this] { stampiamo_Click(); });
