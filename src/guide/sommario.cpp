@@ -8,6 +8,7 @@
 #include "frame/documentoword.h"
 #include "frame/esciprogramma.h"
 #include "frame/modvemiro.h"
+#include "frame/printoutsteps.h"
 #include "frame/windowstyle.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -235,7 +236,7 @@ void sommario::cmdStampa_Click()
             continue;
         guide::scrivicapitolo(window->Label1->text(), guide::shownText(window->testo()));
         if (chapter.place < guide::chapterCount)
-            documentoword::continuaparagrafo(std::nullopt, QString(QChar(12)));
+            documentoword::continuaparagrafo(std::nullopt, QString(printoutsteps::pageBreak));
     }
     documentoword::giustificatutto();
     documentoword::salvaeapri(identity().nomeprogramma + QStringLiteral("-guida.docx"));

@@ -81,7 +81,7 @@ void modelli::stampa_Click()
 {
     const QString previous = stampalibreria::inizia(
         lineaguida(), QStringLiteral("sto caricando WORD per la stampa"),
-        QStringLiteral("Ms Sans Serif"), QString(2, stampalibreria::fineparagrafo));
+        QStringLiteral("Ms Sans Serif"), QString(2, printoutsteps::paragraphEnd));
     documentoword::continuaparagrafo(12, testo->text());
     const QString document = tit->text().isEmpty() ? QStringLiteral("Modello")
                                                    : QStringLiteral("Modello - ") + tit->text();

@@ -49,11 +49,11 @@ void regolamento::Form_Load()
 
 void regolamento::stampa_Click()
 {
-    using stampalibreria::fineparagrafo;
+    using printoutsteps::paragraphEnd;
     const QString previous = stampalibreria::inizia(
         lineaguida(), QStringLiteral("sto caricando WORD per la stampa dei dati dei condomini"),
-        QStringLiteral("Century Gothic"), QString(2, fineparagrafo));
-    documentoword::continuaparagrafo(12, Text1->text() + QString(2, fineparagrafo));
+        QStringLiteral("Century Gothic"), QString(2, paragraphEnd));
+    documentoword::continuaparagrafo(12, Text1->text() + QString(2, paragraphEnd));
     documentoword::continuaparagrafo(std::nullopt,
                                      QStringLiteral("Approvato con delibera dell'assemblea "
                                                     "n._____ del giorno________________"));

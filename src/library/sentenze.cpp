@@ -147,19 +147,19 @@ void sentenze::stampa_Click()
                style::Exclamation, identity().titolocontrollo);
         return;
     }
-    using stampalibreria::fineparagrafo;
+    using printoutsteps::paragraphEnd;
     const QString previous =
         stampalibreria::inizia(lineaguida(), QStringLiteral("sto caricando WORD"),
-                               QStringLiteral("Century Gothic"), QString(fineparagrafo));
+                               QStringLiteral("Century Gothic"), QString(paragraphEnd));
     const QString argomento = tabella.argomento(argomentoscelto);
     const int prima = conta->text().toInt();
     for (;;) {
         const int n = conta->text().toInt();
-        documentoword::continuaparagrafo(12, QString(2, fineparagrafo) +
+        documentoword::continuaparagrafo(12, QString(2, paragraphEnd) +
                                                  QStringLiteral("Sentenza n.") + conta->text() +
-                                                 QStringLiteral(": ") + argomento + fineparagrafo);
+                                                 QStringLiteral(": ") + argomento + paragraphEnd);
         documentoword::continuaparagrafo(std::nullopt,
-                                         tabella.sentenza(argomentoscelto, n) + fineparagrafo);
+                                         tabella.sentenza(argomentoscelto, n) + paragraphEnd);
         if (tuttesentenze != 1)
             break;
         HScroll1->setValue(HScroll1->value() + 1);

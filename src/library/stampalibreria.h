@@ -9,8 +9,6 @@
 namespace vemiro::stampalibreria
 {
 
-inline const QChar fineparagrafo(13);
-
 // Shows `loading` in the window's guidance line, opens a new document in `font` and writes the
 // 20-point heading "Condominio: " and the condominium's name followed by `after`. Returns the
 // text the guidance line had.
