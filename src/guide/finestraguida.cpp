@@ -24,7 +24,6 @@ QLabel* label(const QString& name, const QString& caption)
 {
     auto* control = new vemiro::Label(caption);
     control->setObjectName(name);
-    control->setTextFormat(Qt::PlainText);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(control, lightYellow);
     return control;

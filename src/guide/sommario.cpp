@@ -92,7 +92,6 @@ sommario::sommario(QWidget* parent) : Form(QStringLiteral("sommario"), parent)
                       top, 375, 255);
         auto* label = new vemiro::Label(QString::fromUtf8(entries[k - 1].caption));
         setIndexedName(label, "lbl", k);
-        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setFrameShape(QFrame::Box);
         label->setMouseTracking(true);

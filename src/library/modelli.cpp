@@ -38,7 +38,6 @@ modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
 
     tit = add(new vemiro::Label(c), 3000, 1200, 6375, 615);
     tit->setObjectName(QStringLiteral("tit"));
-    tit->setTextFormat(Qt::PlainText);
     tit->setAlignment(Qt::AlignCenter);
     tit->setWordWrap(true);
     tit->setFrameShape(QFrame::Box);

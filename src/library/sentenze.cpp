@@ -26,7 +26,6 @@ const QString fineelenco =
 QLabel* yellowLabel(QWidget* parent, double points, const QString& toolTip)
 {
     auto* label = new vemiro::Label(parent);
-    label->setTextFormat(Qt::PlainText);
     label->setFont(sansSerifFont(points));
     label->setToolTip(toolTip);
     setBackground(label, yellow);

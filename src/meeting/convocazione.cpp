@@ -60,7 +60,6 @@ const char* const ultimopasso =
 QLabel* label(QWidget* parent, const QString& text, const QString& tip)
 {
     auto* l = new vemiro::Label(text, parent);
-    l->setTextFormat(Qt::PlainText);
     l->setToolTip(tip);
     return l;
 }
