@@ -91,13 +91,11 @@ void sentenze::Form_Load()
 {
     finestraprincipale::Form_Load();
     tabella = TabellaSentenze::caricata();
-    int totale = 0;
     for (int i = 1; i <= TabellaSentenze::argomenti; ++i) {
         const QString numero = (i < 10 ? QStringLiteral("  ") : QString()) + numberText(i);
         List1->addItem(numero + QStringLiteral(") ") + tabella.argomento(i));
-        totale += tabella.conta(i);
     }
-    Label1->setText(numberText(totale) + QStringLiteral(" sentenze totali"));
+    Label1->setText(numberText(tabella.totale()) + QStringLiteral(" sentenze totali"));
     impostapasso(QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le "
                                 "sentenze disponibili"));
 }
