@@ -81,11 +81,13 @@ def main():
     for row in rows:
         if "\t" in row["citazione"] or "\n" in row["citazione"]:
             sys.exit(f"ruling {row['argomento']}/{row['numero']}: citation not on one line")
+    # Every text is checked before anything is written: a fault leaves the old files whole.
+    texts = [ruling_text(row, principles) for row in rows]
     out.mkdir(parents=True, exist_ok=True)
     with (out / "sentenze.tsv").open("w", encoding="utf-8", newline="\n") as f:
         f.write("argomento\tnumero\ttesto\n")
-        for row in rows:
-            f.write(f"{row['argomento']}\t{row['numero']}\t{ruling_text(row, principles)}\n")
+        for row, text in zip(rows, texts):
+            f.write(f"{row['argomento']}\t{row['numero']}\t{text}\n")
     with (out / "sentenze-fonti.tsv").open("w", encoding="utf-8", newline="\n") as f:
         f.write("argomento\tnumero\tanteriore_riforma_2012\tcitazione\tfonti\n")
         for row in rows:
