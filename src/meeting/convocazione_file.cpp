@@ -34,7 +34,7 @@ void convocazione::apri_Click()
     ordinedelgiorno = letto.ordinedelgiorno;
     numeroordine = letto.campo[Avviso::numer];
     for (int k = 0; k < Avviso::campi; ++k)
-        setCampo(k, k == Avviso::numer ? numeroordine : letto.campo[k]);
+        setCampo(k, letto.campo[k]);
     primopunto = 1;
     mostrapunti(1);
 }
