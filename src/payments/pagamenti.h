@@ -133,8 +133,9 @@ private:
     // The series the state names, or why none can be named.
     std::variant<ArchivioSpese, QString> archivio() const;
     std::optional<ArchivioSpese> archiviooppure();
-    // The open dialog for the first file of a series; nothing when cancelled.
-    std::optional<QString> sceglifile();
+    // Reads the first file of a series picked in the open dialog, which then names the series;
+    // nothing when cancelled or unreadable (after saying why).
+    std::optional<SpesaLetta> apriprimofile();
     // Unsaved dates: asks once whether to save them before they would be read over; false when
     // they were to be saved and could not be, and the command must stop.
     bool chiedisalvataggio();

@@ -47,11 +47,21 @@ std::optional<ArchivioSpese> pagamenti::archiviooppure()
     return std::get<ArchivioSpese>(a);
 }
 
-std::optional<QString> pagamenti::sceglifile()
+std::optional<SpesaLetta> pagamenti::apriprimofile()
 {
-    return sceglieprimofile(
+    const std::optional<QString> path = sceglieprimofile(
         CommonDialog1, gestione,
         QStringLiteral("Bisogna aprire il primo file (ultimo carattere del nome = 1)."));
+    if (!path)
+        return std::nullopt;
+    LetturaSpesa primo = leggifilespesa(*path, gestione, true);
+    if (const FileError* error = std::get_if<FileError>(&primo)) {
+        critico(error->message);
+        return std::nullopt;
+    }
+    nomefile = *path;
+    cartella = QFileInfo(*path).absolutePath();
+    return std::move(std::get<SpesaLetta>(primo));
 }
 
 bool pagamenti::chiedisalvataggio()
@@ -101,17 +111,10 @@ void pagamenti::apri_Click()
         applicaspesa(std::get<SpesaLetta>(spesa), serie(), registro(), spesacaricata);
         caricamento = nuovocaricamento(serie());
     } else {
-        const std::optional<QString> path = sceglifile();
-        if (!path)
+        const std::optional<SpesaLetta> primo = apriprimofile();
+        if (!primo)
             return;
-        LetturaSpesa spesa = leggiprimofile(*path, gestione);
-        if (const FileError* error = std::get_if<FileError>(&spesa)) {
-            critico(error->message);
-            return;
-        }
-        nomefile = *path;
-        cartella = QFileInfo(*path).absolutePath();
-        applicaspesa(std::get<SpesaLetta>(spesa), serie(), registro(), spesacaricata);
+        applicaspesa(*primo, serie(), registro(), spesacaricata);
         caricamento = nuovocaricamento(serie());
     }
     ann->setText(testoanno(serie().datespesa[1]));
@@ -198,17 +201,10 @@ void pagamenti::ricostruisci(int n)
         // A new window knows no series yet: its first file is picked in the open dialog.
         if (n > 1)
             return;
-        const std::optional<QString> path = sceglifile();
-        if (!path)
+        std::optional<SpesaLetta> primo = apriprimofile();
+        if (!primo)
             return;
-        LetturaSpesa primo = leggiprimofile(*path, gestione);
-        if (const FileError* error = std::get_if<FileError>(&primo)) {
-            critico(error->message);
-            return;
-        }
-        nomefile = *path;
-        cartella = QFileInfo(*path).absolutePath();
-        letta.spese.push_back(std::move(std::get<SpesaLetta>(primo)));
+        letta.spese.push_back(std::move(*primo));
     } else {
         const std::optional<ArchivioSpese> a = archiviooppure();
         if (!a)

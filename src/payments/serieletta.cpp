@@ -29,11 +29,6 @@ SerieLetta leggiserie(const ArchivioSpese& archivio, int fino)
     return serie;
 }
 
-LetturaSpesa leggiprimofile(const QString& path, const QString& gestione)
-{
-    return leggifilespesa(path, gestione, true);
-}
-
 QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie)
 {
     const int e = serie.nonletta.value_or(0);

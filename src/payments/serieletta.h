@@ -22,9 +22,6 @@ struct SerieLetta {
 
 SerieLetta leggiserie(const ArchivioSpese& archivio, int fino);
 
-// The first file of a series read from the path picked in the open dialog.
-LetturaSpesa leggiprimofile(const QString& path, const QString& gestione);
-
 // The message that stops a command when file `numero` of a series it needs is missing or
 // cannot be read.
 QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie);
