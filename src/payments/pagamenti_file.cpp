@@ -92,7 +92,6 @@ void pagamenti::apri_Click()
     if (!chiedisalvataggio())
         return;
     const int n = VScroll2->value();
-    SerieLetta letta;
     if (n > 1 || !nomefile.isEmpty()) {
         if (nomefile.isEmpty())
             return;
