@@ -343,8 +343,7 @@ void pagamenti::VScroll1_Change()
         spe[i]->setText(s.quota[k].toText());
         pag[i]->setText(s.pagato[k].toText());
         soll[i]->setText(s.sollecito[k].toText());
-        const Value& totale = s.totaleprogressivo[k];
-        pagann[i]->setText(totale.isBlank() ? QString() : italianText(totale.toNumberOr0()));
+        pagann[i]->setText(testototaleunita(s.totaleprogressivo[k]));
         abilitapulsanti(i);
     }
 }

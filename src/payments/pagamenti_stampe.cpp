@@ -31,11 +31,6 @@ QString testo(const Value& value)
     return value.toText();
 }
 
-QString testototaleunita(const Value& totale)
-{
-    return totale.isBlank() ? QString() : italianText(totale.toNumberOr0());
-}
-
 // A unit of a read expense, or nothing for a number past its units.
 const SpesaLetta::Unita* unitadi(const SpesaLetta& spesa, int k)
 {

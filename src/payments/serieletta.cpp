@@ -56,6 +56,11 @@ QString testototale(double totale)
     return italianText(totale);
 }
 
+QString testototaleunita(const Value& totale)
+{
+    return totale.isBlank() ? QString() : testototale(totale.toNumberOr0());
+}
+
 TotaliProgressivi caricaserie(const SerieLetta& serie, int n, seriespese& s,
                               registrocondominio& reg)
 {

@@ -40,6 +40,8 @@ struct TotaliProgressivi {
 
 // The overall total as the window shows it: Italian decimal comma, no grouping ("170,5").
 QString testototale(double totale);
+// A unit's running total as the grid shows it: nothing when the unit has none.
+QString testototaleunita(const Value& totale);
 
 // Loads expenses 1..n of a read series into the state in turn, each as its own number, as
 // reading them one after the other does: afterwards the state holds expense n, and every unit
