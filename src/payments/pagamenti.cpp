@@ -255,9 +255,7 @@ void pagamenti::Option1_Click(int Index)
         return;
     }
     impostagestione(Index);
-    VScroll2->blockSignals(true);
-    VScroll2->setValue(1);
-    VScroll2->blockSignals(false);
+    impostaselezione(1);
     VScroll2_Change();
 }
 
