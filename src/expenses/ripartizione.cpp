@@ -267,8 +267,6 @@ private:
     double T_;
     int units_;
     std::vector<std::optional<double>> quote_;
-    std::vector<double> millesimi_;
-    std::vector<double> piani_;
 };
 
 // Runs the arithmetic for the amount text; nothing when the amount box is empty.
