@@ -133,7 +133,7 @@ void conduttore::stampa_Click()
     const QString previous = printoutsteps::begin(guida, QStringLiteral("sto caricando WORD"));
 
     const registrocondominio& reg = registro();
-    const QChar fine(13);
+    const QChar fine = printoutsteps::paragraphEnd;
     dw::aggiungiparagrafo(
         {{20, QStringLiteral("Condominio: ") + reg.nomecondominio.toText() + fine},
          {12, QStringLiteral("numero condomini: ") + numberText(reg.numerocondomini) + fine + fine +
