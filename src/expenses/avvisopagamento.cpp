@@ -89,10 +89,7 @@ void avviso(const Spesa& spesa, int k)
     const int units = reg.unitsInUse();
     const int n = spesa.numero;
 
-    aggiungiparagrafo(
-        {{20, QStringLiteral("Condominio: ") + reg.nomecondominio.toText() + CR + CR},
-         {12, titolospesa(QStringLiteral("SPESE"), s.datespesa[n], n) + CR},
-         {std::nullopt, QStringLiteral("numero condomini: ") + numberText(units) + CR + CR}});
+    intestazionespesa(QStringLiteral("SPESE"), n);
     aggiungitabella(5, 2, 10, spesa.tabella);
 
     const QString margine(80, u' ');
@@ -141,15 +138,8 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
     const seriespese& s = serie();
     const int n = window.numero();
     const int tipo = criterio(s.tipocalcolo);
-    const Spesa spesa{n,
-                      tipo,
-                      {QStringLiteral("tipologia"), QStringLiteral("valore"),
-                       QStringLiteral("somma da ripartire"), s.importospesa[n].toText(),
-                       QStringLiteral("tipo di spesa"), s.descrizionespesa[n].toText(),
-                       QStringLiteral("data della spesa"), s.datespesa[n].toText(),
-                       QStringLiteral("tipo di calcolo"), nometipocalcolo(s.tipocalcolo)},
-                      tabellaunita(s, reg, tipo),
-                      today().toString(QStringLiteral("dd/MM/yyyy"))};
+    const Spesa spesa{n, tipo, tabellaspesa(n, QStringLiteral("data della spesa")),
+                      tabellaunita(s, reg, tipo), today().toString(QStringLiteral("dd/MM/yyyy"))};
     int avvisi = 0;
     for (int k = 1; k <= reg.unitsInUse(); ++k) {
         if (!s.pagato[k].isBlank())

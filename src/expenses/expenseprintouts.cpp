@@ -2,7 +2,10 @@
 
 #include "filespesa.h"
 #include "ripartizione.h"
+#include "seriespese.h"
 
+#include "frame/documentoword.h"
+#include "frame/registrocondominio.h"
 #include "platform/numbers.h"
 
 namespace vemiro
@@ -26,6 +29,33 @@ QString titolospesa(const QString& tipo, const Value& data, int numero)
     const std::optional<int> anno = data.isBlank() ? std::nullopt : annodata(data);
     return QStringLiteral("GESTIONE ") + tipo + u' ' + (anno ? numberText(*anno) : QString()) +
            QStringLiteral("  (spesa n.") + numberText(numero) + u')';
+}
+
+void intestazionespesa(const QString& tipo, int n)
+{
+    using printoutsteps::paragraphEnd;
+    const registrocondominio& reg = registro();
+    documentoword::aggiungiparagrafo(
+        {{20, QStringLiteral("Condominio: ") + reg.nomecondominio.toText() + paragraphEnd +
+                  paragraphEnd},
+         {12, titolospesa(tipo, serie().datespesa[n], n) + paragraphEnd},
+         {std::nullopt, QStringLiteral("numero condomini: ") + numberText(reg.unitsInUse()) +
+                            paragraphEnd + paragraphEnd}});
+}
+
+QStringList tabellaspesa(int n, const QString& etichettadata)
+{
+    const seriespese& s = serie();
+    return {QStringLiteral("tipologia"),
+            QStringLiteral("valore"),
+            QStringLiteral("somma da ripartire"),
+            s.importospesa[n].toText(),
+            QStringLiteral("tipo di spesa"),
+            s.descrizionespesa[n].toText(),
+            etichettadata,
+            s.datespesa[n].toText(),
+            QStringLiteral("tipo di calcolo"),
+            nometipocalcolo(s.tipocalcolo)};
 }
 
 QString messaggionullodastampare()

@@ -4,6 +4,7 @@
 #include "platform/value.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vemiro
@@ -49,6 +50,14 @@ QString nometipocalcolo(const Value& tipocalcolo);
 // the expense number, each with its leading blank ("GESTIONE SPESE  2011  (spesa n. 1)"). A
 // date that is blank or gives no year leaves the year out.
 QString titolospesa(const QString& tipo, const Value& data, int numero);
+
+// Adds the heading of expense n: the condominium's name, the title line of kind `tipo` and the
+// number of units.
+void intestazionespesa(const QString& tipo, int n);
+
+// The cells of expense n's table: amount, description, date (under `etichettadata`) and
+// calculation type, below the header row.
+QStringList tabellaspesa(int n, const QString& etichettadata);
 
 // The message of a printout that finds nothing to print.
 QString messaggionullodastampare();

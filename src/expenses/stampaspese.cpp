@@ -66,19 +66,9 @@ void bloccospesa(int n, const QString& gestione, int blocco)
     const int units = reg.unitsInUse();
     const QString tipo =
         gestione == gestionepreventivi ? QStringLiteral("PREVENTIVI") : QStringLiteral("SPESE");
-    aggiungiparagrafo({{20, QStringLiteral("Condominio: ") + reg.nomecondominio.toText() +
-                                paragraphEnd + paragraphEnd},
-                       {12, titolospesa(tipo, s.datespesa[n], n) + paragraphEnd},
-                       {std::nullopt, QStringLiteral("numero condomini: ") + numberText(units) +
-                                          paragraphEnd + paragraphEnd}});
-
+    intestazionespesa(tipo, n);
     aggiungiparagrafo();
-    aggiungitabella(5, 2, 10,
-                    {QStringLiteral("tipologia"), QStringLiteral("valore"),
-                     QStringLiteral("somma da ripartire"), s.importospesa[n].toText(),
-                     QStringLiteral("tipo di spesa"), s.descrizionespesa[n].toText(),
-                     QStringLiteral("data"), s.datespesa[n].toText(),
-                     QStringLiteral("tipo di calcolo"), nometipocalcolo(s.tipocalcolo)});
+    aggiungitabella(5, 2, 10, tabellaspesa(n, QStringLiteral("data")));
 
     aggiungiparagrafo(10, paragraphEnd + QStringLiteral("Legenda"));
     QStringList legenda{QStringLiteral("simbolo"), QStringLiteral("significato")};
