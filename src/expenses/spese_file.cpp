@@ -84,15 +84,21 @@ void spese::apri_Click()
     spesaletta = true;
     nome->setText(registro().nomecondominio.toText());
     tot->setText(digitsText(registro().unitsInUse()));
-    spesatotale->setText(s.importospesa[n].toText());
-    tipospesa->setText(s.descrizionespesa[n].toText());
-    dataspesa->setText(s.datespesa[n].toText());
+    mostraintestazione(n);
     Option1[criterio(s.tipocalcolo)]->setChecked(true);
     primariga = 1;
     VScroll1->setValue(1);
     VScroll1_Change();
     if (RegisterCommands* dati = registerCommands())
         dati->showFromFirstUnit();
+}
+
+void spese::mostraintestazione(int n)
+{
+    const seriespese& s = serie();
+    spesatotale->setText(s.importospesa[n].toText());
+    tipospesa->setText(s.descrizionespesa[n].toText());
+    dataspesa->setText(s.datespesa[n].toText());
 }
 
 void spese::salva_Click()
@@ -169,9 +175,7 @@ void spese::VScroll2_Change()
         // Typed for n but not saved: the boxes show n's own header, not the one of the expense
         // shown before (the shares and the save take the amount from the box), and that
         // expense's payment dates are not n's.
-        spesatotale->setText(s.importospesa[n].toText());
-        tipospesa->setText(s.descrizionespesa[n].toText());
-        dataspesa->setText(s.datespesa[n].toText());
+        mostraintestazione(n);
         svuotapagamenti(s, registro().unitsInUse());
     }
     ripartizione();
@@ -222,9 +226,7 @@ void spese::ns_Click()
     VScroll2->setValue(m);
     saltacambio = 0;
     ns->setText(digitsText(m));
-    spesatotale->setText(s.importospesa[m].toText());
-    tipospesa->setText(s.descrizionespesa[m].toText());
-    dataspesa->setText(s.datespesa[m].toText());
+    mostraintestazione(m);
     svuotapagamenti(s, registro().unitsInUse());
     ripartizione();
     scrivifile();
