@@ -22,9 +22,9 @@ void intestazione(const Condominio& c, const QString& dopo)
     word::continuaparagrafo(20, QStringLiteral("Condominio: ") + c.nome + dopo);
 }
 
-QString numerocondomini(const Condominio& c)
+QString numerocondomini(int condomini)
 {
-    return QStringLiteral("numero condomini: ") + numberText(c.condomini);
+    return QStringLiteral("numero condomini: ") + numberText(condomini);
 }
 
 QString money(double value)
@@ -46,8 +46,7 @@ void tabellaspesa(const QString& importo, const QString& descrizione, const QStr
 void scheda(const Condominio& c, const Scheda& s, int tabella)
 {
     intestazione(c, cr);
-    word::continuaparagrafo(12, QStringLiteral("numero condomini: ") + numberText(s.condomini) +
-                                    cr + cr + cr);
+    word::continuaparagrafo(12, numerocondomini(s.condomini) + cr + cr + cr);
     word::continuaparagrafo({}, QStringLiteral("GESTIONE PAGAMENTI ") + tipogestione(c.gestione) +
                                     u' ' + s.anno + cr);
     word::continuaparagrafo({}, QStringLiteral("scheda condomino: ") + s.nomecondomino +
@@ -134,7 +133,7 @@ void scrivisezione(const Condominio& c, const Sezione& s, int tabella)
     word::continuaparagrafo({}, QStringLiteral("Totale progressivo spese ") +
                                     (preventivi ? QStringLiteral("preventivate") : QString()) +
                                     QStringLiteral(": euro ") + s.totanno + cr);
-    word::continuaparagrafo({}, numerocondomini(c) + cr + cr);
+    word::continuaparagrafo({}, numerocondomini(c.condomini) + cr + cr);
     tabellaspesa(s.importo, s.descrizione, s.data, QStringLiteral("data"), s.tipocalcolo);
     word::continuaparagrafo(10, cr + QStringLiteral("Legenda") + cr);
     word::aggiungitabella(8, 2, {},
@@ -167,7 +166,7 @@ void scrivibilancio(const Condominio& c, const Bilancio& b)
     const bool preventivi = tipogestione(c.gestione) == QLatin1String("PREVENTIVI");
     word::aggiungiparagrafo();
     intestazione(c, cr + cr);
-    word::continuaparagrafo(12, numerocondomini(c) + cr + cr);
+    word::continuaparagrafo(12, numerocondomini(c.condomini) + cr + cr);
     word::continuaparagrafo(
         {}, QStringLiteral("BILANCIO ") +
                 (preventivi ? QStringLiteral("PREVENTIVO") : QStringLiteral("CONSUNTIVO")) +
@@ -212,7 +211,7 @@ void scrivilettera(Lettera tipo, const Condominio& c, const DatiLettera& dati,
                                     cr);
     word::continuaparagrafo({},
                             QStringLiteral("Totale progressivo spese : euro ") + dati.totanno + cr);
-    word::continuaparagrafo({}, numerocondomini(c) + cr + cr);
+    word::continuaparagrafo({}, numerocondomini(c.condomini) + cr + cr);
     tabellaspesa(dati.importo, dati.descrizione, dati.data, QStringLiteral("data della spesa"),
                  dati.tipocalcolo);
     word::continuaparagrafo(12, cr + cr + margine + QStringLiteral("Al condomino") + cr);
