@@ -1,7 +1,6 @@
 #include "finestraprincipale.h"
 
 #include "esciprogramma.h"
-#include "fitfont.h"
 #include "frametables.h"
 #include "menushortcuts.h"
 #include "platform/controls.h"
@@ -285,8 +284,7 @@ void finestraprincipale::registerFrameHandlers()
 
 void finestraprincipale::impostapasso(const QString& text)
 {
-    passo->setText(text);
-    shrinkWrappedToFit(passo);
+    passo->setText(text); // a Label fits its font to the new text
 }
 
 void finestraprincipale::Form_Load()
