@@ -12,6 +12,9 @@ and writes into the output folder (default resources/library):
   sentenze-fonti.tsv  argomento, numero, anteriore_riforma_2012, citazione, fonti: where each
                       text comes from.
 A principle that rests on the law before the 2012 reform ends with a note saying so.
+Where a later rule of law changed what a principle states, the principle is followed by the note
+of resources/library/aggiornamenti.tsv (columns sentenze: the rulings as subject/number separated
+by blanks; nota: the note), in parentheses; principle and citation stay as they are.
 A ruling filed under two subjects (same citation, same note) gets one wording: the one given
 under either subject; two different wordings of it are an error.
 """
@@ -39,13 +42,18 @@ def own_principles(folder):
     return principles
 
 
-def share_wordings(rows, principles):
-    """Gives a ruling filed under two subjects the wording written under either of them."""
+def same_rulings(rows):
+    """The keys of each ruling, two where it is filed under two subjects."""
     same = {}
     for row in rows:
         same.setdefault((row["citazione"], row["principio"]), []).append(
             (int(row["argomento"]), int(row["numero"])))
-    for keys in same.values():
+    return list(same.values())
+
+
+def share_wordings(rows, principles):
+    """Gives a ruling filed under two subjects the wording written under either of them."""
+    for keys in same_rulings(rows):
         wordings = {plain(principles[k]) for k in keys if k in principles}
         if len(wordings) > 1:
             names = " and ".join(f"{a}/{n}" for a, n in keys)
@@ -56,7 +64,30 @@ def share_wordings(rows, principles):
                 principles[k] = wording
 
 
-def ruling_text(row, principles):
+def later_notes(path, rows):
+    """The notes on later law, by (subject, number), in the file's order. A ruling filed under
+    two subjects gets the note under both."""
+    known = {(int(r["argomento"]), int(r["numero"])) for r in rows}
+    notes = {}
+    with path.open(encoding="utf-8", newline="") as f:
+        for row in csv.DictReader(f, delimiter="\t"):
+            note = plain(row["nota"])
+            if not note:
+                sys.exit(f"{path.name}: a note with no text")
+            for name in row["sentenze"].split():
+                subject, _, number = name.partition("/")
+                key = (int(subject), int(number))
+                if key not in known:
+                    sys.exit(f"{path.name}: no ruling {name}")
+                notes.setdefault(key, []).append(note)
+    for keys in same_rulings(rows):
+        shared = [n for k in keys for n in notes.get(k, [])]
+        for k in keys:
+            notes[k] = list(dict.fromkeys(shared))
+    return notes
+
+
+def ruling_text(row, principles, notes):
     key = (int(row["argomento"]), int(row["numero"]))
     if key not in principles:
         print(f"ruling {key[0]}/{key[1]}: no principle in our own wording yet, the note stands in",
@@ -64,6 +95,8 @@ def ruling_text(row, principles):
     principle = plain(principles.get(key, row["principio"]))
     if row["anteriore_riforma_2012"].strip():
         principle += BEFORE_REFORM
+    for note in notes.get(key, []):
+        principle += " (" + note + ")"
     text = principle + " - (" + row["citazione"] + ")"
     if not MIN_LENGTH <= len(text) <= MAX_LENGTH:
         sys.exit(f"ruling {row['argomento']}/{row['numero']}: {len(text)} characters")
@@ -76,13 +109,15 @@ def main():
     with source.open(encoding="utf-8", newline="") as f:
         rows = list(csv.DictReader(f, delimiter="\t"))
     rows.sort(key=lambda r: (int(r["argomento"]), int(r["numero"])))
-    principles = own_principles(Path(__file__).parent.parent / "resources/library/principi")
+    library = Path(__file__).parent.parent / "resources/library"
+    principles = own_principles(library / "principi")
     share_wordings(rows, principles)
+    notes = later_notes(library / "aggiornamenti.tsv", rows)
     for row in rows:
         if "\t" in row["citazione"] or "\n" in row["citazione"]:
             sys.exit(f"ruling {row['argomento']}/{row['numero']}: citation not on one line")
     # Every text is checked before anything is written: a fault leaves the old files whole.
-    texts = [ruling_text(row, principles) for row in rows]
+    texts = [ruling_text(row, principles, notes) for row in rows]
     out.mkdir(parents=True, exist_ok=True)
     with (out / "sentenze.tsv").open("w", encoding="utf-8", newline="\n") as f:
         f.write("argomento\tnumero\ttesto\n")

@@ -259,6 +259,57 @@ private slots:
                  QStringList{"Condominio: Roma"} + rulingBlocks(w, 3, 1, 1));
     }
 
+    // Rulings whose principle a later rule of law changed say so after the principle, on screen
+    // and in the printout; the principle and the citation stay as they were.
+    void laterLawNotes_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("says");
+        const QString voidable = QStringLiteral("non è nulla ma annullabile");
+        const QString metered = QStringLiteral("norma tecnica UNI 10200");
+        const struct {
+            int subject;
+            int number;
+            QString says;
+        } rows[] = {{1, 10, voidable},
+                    {12, 16, voidable},
+                    {28, 12, voidable},
+                    {32, 4, voidable},
+                    {28, 18, metered},
+                    {28, 19, metered},
+                    {28, 20, metered},
+                    {29, 19, metered},
+                    {13, 5, QStringLiteral("impedisce la decadenza per una sola volta")},
+                    {13, 6, QStringLiteral("prorogarla di altri tre mesi con accordo scritto")},
+                    {26, 12, QStringLiteral("art. 1117-ter c.c.")},
+                    {12, 19, QStringLiteral("nel quarto comma dello stesso articolo")}};
+        for (const auto& row : rows)
+            QTest::addRow("%d/%d", row.subject, row.number)
+                << row.subject << row.number << row.says;
+    }
+    void laterLawNotes()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, number);
+        QFETCH(QString, says);
+        Run run("sentenze");
+        sentenze& w = *run.window;
+        perform(w, QStringLiteral("list:%1").arg(subject));
+        perform(w, QStringLiteral("bar:%1").arg(number));
+        const QString shown = w.sent->text();
+        const qsizetype note = shown.indexOf(QStringLiteral(" (nota di aggiornamento: "));
+        const qsizetype citation = shown.lastIndexOf(QStringLiteral(") - ("));
+        QVERIFY2(note > 0, qPrintable(shown));
+        QVERIFY2(shown.indexOf(says, note) > note, qPrintable(shown));
+        QVERIFY(citation > shown.indexOf(says, note));
+
+        perform(w, "print");
+        const auto doc = run.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(bodyTexts(*doc).last(), shown);
+    }
+
     void headingWithoutRegister()
     {
         Run run("sentenze", QString());

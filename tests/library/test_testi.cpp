@@ -20,6 +20,25 @@ struct Source {
     QString pages;
 };
 
+// The notes on later law that follow a ruling's principle, by subject and number, in order.
+QHash<QPair<int, int>, QStringList> laterNotes()
+{
+    QHash<QPair<int, int>, QStringList> notes;
+    QFile file(qEnvironmentVariable("VEMIRO_TEST_SOURCE") +
+               QStringLiteral("/resources/library/aggiornamenti.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return notes;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QStringList f = lines[n].split(u'\t');
+        if (f.size() != 2)
+            continue;
+        for (const QString& ruling : f[0].split(u' ', Qt::SkipEmptyParts))
+            notes[{ruling.section(u'/', 0, 0).toInt(), ruling.section(u'/', 1).toInt()}] << f[1];
+    }
+    return notes;
+}
+
 // Where each ruling comes from, kept beside the texts: subject and number to its source.
 QHash<QPair<int, int>, Source> sources()
 {
@@ -180,12 +199,15 @@ private slots:
 
     void totalIs511() { QCOMPARE(TabellaSentenze::caricata().totale(), 511); }
 
-    // Principle, " - (", the citation exactly as its source gives it, ")"; one paragraph.
+    // Principle, the notes that say it rests on earlier law, " - (", the citation exactly as its
+    // source gives it, ")"; one paragraph.
     void everyRulingHasItsForm()
     {
         const TabellaSentenze tabella = TabellaSentenze::caricata();
         const auto traced = sources();
         QCOMPARE(traced.size(), 511);
+        const auto notes = laterNotes();
+        QVERIFY(!notes.isEmpty());
         for (int i = 1; i <= TabellaSentenze::argomenti; ++i) {
             for (int j = 1; j <= tabella.conta(i); ++j) {
                 const QString where = QStringLiteral("ruling %1/%2").arg(i).arg(j);
@@ -193,10 +215,16 @@ private slots:
                 QVERIFY2(traced.contains({i, j}), qPrintable(where));
                 const Source& source = traced[{i, j}];
                 QVERIFY2(!source.pages.isEmpty(), qPrintable(where));
-                const QString tail = QStringLiteral(" - (") + source.citation + u')';
+                QString tail = QStringLiteral(" - (") + source.citation + u')';
+                const QStringList later = notes.value({i, j});
+                for (auto note = later.crbegin(); note != later.crend(); ++note)
+                    tail.prepend(QStringLiteral(" (") + *note + u')');
+                if (source.beforeReform)
+                    tail.prepend(beforeReform);
                 QVERIFY2(text.endsWith(tail), qPrintable(where));
                 const QString principle = text.chopped(tail.size());
-                QVERIFY2(principle.endsWith(beforeReform) == source.beforeReform,
+                QVERIFY2(!principle.endsWith(beforeReform), qPrintable(where));
+                QVERIFY2(!principle.contains(QStringLiteral("(nota di aggiornamento")),
                          qPrintable(where));
                 QVERIFY2(text.size() >= 113 && text.size() <= 2023, qPrintable(where));
                 QVERIFY2(text == text.trimmed(), qPrintable(where));
