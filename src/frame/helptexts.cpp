@@ -13,10 +13,6 @@ constexpr int lunghezzamassima = 85;
 
 const std::array<QStringList, windowCount>& helpLines()
 {
-    // Windows 8 and 9 share one text.
-    static const QStringList library = {
-        "La finestra è di sola lettura:", "- stampare la bozza di regolamento su Word;",
-        "- integrarla e/o modificarla e, quindi stamparla e/o archiviarla, sempre con Word."};
     static const std::array<QStringList, windowCount> lines = {
         QStringList{
             "- Aprire un file archiviato per prelevare eventuali dati immessi;",
@@ -72,8 +68,14 @@ const std::array<QStringList, windowCount>& helpLines()
             "- stampare tutte le sentenze dell'argomento scelto cliccando su File nella barra "
             "del menu;",
             "- visualizzare il numero di sentenze disponibili nella casella gialla."},
-        library,
-        library,
+        QStringList{
+            "La finestra è di sola lettura:", "- stampare la bozza di regolamento su Word;",
+            "- integrarla e/o modificarla e, quindi stamparla e/o archiviarla, sempre con Word."},
+        QStringList{
+            "La finestra è di sola lettura:",
+            "- scegliere un modello nell'elenco sulla sinistra per visualizzarne il testo;",
+            "- stampare il modello visualizzato su Word cliccando sul tasto Stampa;",
+            "- completarlo e/o modificarlo e, quindi stamparlo e/o archiviarlo, sempre con Word."},
     };
     return lines;
 }

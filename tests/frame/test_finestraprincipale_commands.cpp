@@ -185,11 +185,12 @@ private slots:
                            << "- visualizzare il numero di sentenze disponibili nella casella "
                               "gialla."
                            << 4;
-        for (int k : {8, 9})
-            QTest::addRow("%d", k) << k << 0 << "Vemiro" << 3
-                                   << "- integrarla e/o modificarla e, quindi stamparla e/o "
-                                      "archiviarla, sempre con Word."
-                                   << 2;
+        QTest::newRow("8") << 8 << 0 << "Vemiro" << 3
+                           << "- stampare la bozza di regolamento su Word;" << 1;
+        QTest::newRow("9") << 9 << 0 << "Vemiro" << 4
+                           << "- stampare il modello visualizzato su Word cliccando sul tasto "
+                              "Stampa;"
+                           << 2;
     }
     void helpTexts()
     {
