@@ -91,6 +91,27 @@ private slots:
         QCOMPARE(tips()->lblTipText->textFormat(), Qt::PlainText);
     }
 
+    // The file the program ships is Windows-1252 with CR LF line ends, one tip a line: saved
+    // as UTF-8 its accented letters would show as pairs of odd characters.
+    void shippedFileReadsAsWritten()
+    {
+        QFile shipped(qEnvironmentVariable("VEMIRO_TEST_SOURCE") +
+                      QStringLiteral("/resources/SuggerimentiVemiro.TXT"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shipped.readAll();
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
+        writeTips(bytes);
+        const QStringList list = tips()->TipList();
+        QCOMPARE(list.size(), int(bytes.count("\r\n")));
+        for (const QString& tip : list) {
+            QVERIFY2(!tip.isEmpty(), "an empty line");
+            QVERIFY2(!tip.contains(u'\u00c3') && !tip.contains(u'\u00e2'), qPrintable(tip));
+        }
+        QVERIFY(list.join(QString()).contains(QStringLiteral("più")));
+    }
+
     void threeTipsGoRoundForwardOnly()
     {
         writeTips("uno\r\ndue\r\ntre\r\n");
