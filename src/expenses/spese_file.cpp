@@ -116,11 +116,10 @@ bool spese::tienespesa()
 
 std::optional<ArchivioSpese> spese::archiviopersalvare(const QString& kind)
 {
-    if (!tienespesa())
-        return std::nullopt;
+    // What is missing on screen comes first: the guard below only tells of another window.
     erroredati = 1;
     controlla_Click();
-    if (erroredati == 1)
+    if (erroredati == 1 || !tienespesa())
         return std::nullopt;
     return archivio(kind, true);
 }

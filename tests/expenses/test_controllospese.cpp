@@ -146,6 +146,12 @@ void TestControllospese::firstFault_data()
     QTest::newRow("millesimi that are not a number")
         << 1 << ""
         << "#1|#500;#1|tre" << unit2Without + "- i millesimi non sono un numero." << Critical;
+    QTest::newRow("an absurd amount overflows the shares")
+        << 5 << "importo=1,7e308"
+        << "#1|#600||500;#1|#400||500"
+        << "La somma da ripartire o i valori dei condomini sono troppo grandi: la spesa non può "
+           "essere ripartita."
+        << Critical;
     QTest::newRow("everything in place") << 2 << ""
                                          << "#1|#500|10;#1|#500|0"
                                          << "" << 0;
