@@ -175,6 +175,21 @@ std::variant<ArchivioSpese, QString> archiviospese(const QString& cartella, cons
     return ArchivioSpese{cartella, gestione, nome, *anno};
 }
 
+bool archiviatedopo(const ArchivioSpese& archivio, int numero)
+{
+    for (int m = numero + 1; m <= seriespese::maxspese; ++m)
+        if (QFileInfo::exists(archivio.percorso(m)))
+            return true;
+    return false;
+}
+
+QString messaggiospesamancante(const ArchivioSpese& archivio, int numero)
+{
+    return QStringLiteral("Manca il file della spesa n.%1 dell'archivio:\r\"%2\".\rLe spese "
+                          "archiviate devono essere numerate senza vuoti.")
+        .arg(numberText(numero), QDir::toNativeSeparators(archivio.percorso(numero)));
+}
+
 bool primofile(const QString& path)
 {
     return QFileInfo(path).fileName().endsWith(QLatin1String(" 1"));

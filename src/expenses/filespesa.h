@@ -54,6 +54,13 @@ std::variant<ArchivioSpese, QString> archiviospese(const QString& cartella, cons
                                                    const Value& nomecondominio,
                                                    const Value& datespesa1);
 
+// Whether the series has a file numbered above n.
+bool archiviatedopo(const ArchivioSpese& archivio, int numero);
+
+// The message of a command that needs file `numero` of a series and finds it missing while the
+// series goes on after it.
+QString messaggiospesamancante(const ArchivioSpese& archivio, int numero);
+
 // Only the first file of a series may be picked to open one: its name ends in a blank and 1.
 bool primofile(const QString& path);
 QString messaggioprimofile();

@@ -168,6 +168,8 @@ private:
     // Before the expense shown is written into the series of `kind`: it is still held, the data
     // check passes and the series has a file name; otherwise nothing, the reason shown.
     std::optional<ArchivioSpese> archiviopersalvare(const QString& kind);
+    // Expense n has no file while later numbers of the series have one; the message is shown.
+    bool filemancante(int n);
     // Shows expense n's amount, description and date in the header's boxes.
     void mostraintestazione(int n);
     // Stores an entry into the state.

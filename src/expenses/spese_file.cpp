@@ -161,6 +161,10 @@ void spese::VScroll2_Change()
     // expense the state holds.
     if (!spesaletta)
         caricamento = nuovocaricamento(s);
+    // A file deleted inside the series: what memory keeps of it is not to be shown over the
+    // units of the expense shown before; n starts anew, as a number without a file.
+    if (!spesaletta && filemancante(n))
+        s.importospesa[n] = Value(QString());
     if (s.importospesa[n].isBlank()) {
         spesatotale->clear();
         tipospesa->clear();
@@ -179,6 +183,17 @@ void spese::VScroll2_Change()
     }
     ripartizione();
     contaspese();
+}
+
+bool spese::filemancante(int n)
+{
+    if (nomefile.isEmpty())
+        return false;
+    const std::optional<ArchivioSpese> a = archivio(gestione, false);
+    if (!a || QFileInfo::exists(a->percorso(n)) || !archiviatedopo(*a, n))
+        return false;
+    avvisa(messaggiospesamancante(*a, n));
+    return true;
 }
 
 void spese::contaspese()
