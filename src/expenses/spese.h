@@ -152,6 +152,8 @@ private:
     void registerHandlers();
     // What the printouts need of the window.
     ExpensePrintoutWindow finestrastampa();
+    // The shares in memory are those of the expense shown.
+    bool quotedellaspesa() const;
 
     // The expense number shown, 1 to 200.
     int numero() const;
