@@ -133,6 +133,10 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
                style::Question, identity().titolocontrollo);
         return;
     }
+    if (const std::optional<QString> rifiuto = rifiutoavvisi(window)) {
+        msgbox(*rifiuto, style::Exclamation, identity().titolocontrollo);
+        return;
+    }
     const QString previous = printoutsteps::begin(window, QStringLiteral("sto caricando WORD"));
 
     const seriespese& s = serie();

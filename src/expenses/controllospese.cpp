@@ -1,5 +1,6 @@
 #include "controllospese.h"
 
+#include "filespesa.h"
 #include "ripartizione.h"
 
 #include "platform/messagebox.h"
@@ -78,6 +79,12 @@ std::optional<ErroreSpese> controllaspese(const StatoFinestraSpese& finestra, co
         return ErroreSpese{QStringLiteral("Digitare il tipo di spesa."), Exclamation};
     if (finestra.dataspesa.isEmpty())
         return ErroreSpese{QStringLiteral("Digitare la data della spesa."), Critical};
+    // A day that does not exist gives no year to the file names and the printed headings.
+    if (!datavalida(finestra.dataspesa))
+        return ErroreSpese{QStringLiteral("La data della spesa (\"%1\") non è una data valida: "
+                                          "digitarla nel formato gg/mm/aaaa.")
+                               .arg(finestra.dataspesa),
+                           Critical};
     if (finestra.gestione.isEmpty())
         return ErroreSpese{
             QStringLiteral("Scegliere il tipo di gestione dei dati (preventivi o spese)."),

@@ -58,6 +58,24 @@ QStringList tabellaspesa(int n, const QString& etichettadata)
             nometipocalcolo(s.tipocalcolo)};
 }
 
+std::optional<QString> rifiutoavvisi(const ExpensePrintoutWindow& window)
+{
+    const QString n = numberText(window.numero());
+    if (window.importo().isEmpty())
+        return QStringLiteral("La spesa n.%1 non ha una somma da ripartire: non vi sono quote da "
+                              "chiedere ai condomini. Prelevare la spesa dall'archivio o "
+                              "digitarne la somma prima di stampare gli avvisi di pagamento.")
+            .arg(n);
+    if (!window.quotecorrenti())
+        return QStringLiteral("Le quote in memoria non sono quelle della spesa n.%1: un'altra "
+                              "finestra ha caricato un'altra spesa, oppure la ripartizione non è "
+                              "riuscita o non è stata rifatta dopo l'ultima modifica. Eseguire il "
+                              "controllo dei dati immessi o riaprire la spesa n.%1 prima di "
+                              "stampare gli avvisi di pagamento.")
+            .arg(n);
+    return std::nullopt;
+}
+
 QString messaggionullodastampare()
 {
     return QStringLiteral("Non vi è nulla da stampare: prelevare i dati dall'archivio.");

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace vemiro
 {
@@ -15,7 +16,9 @@ namespace vemiro
 //
 //     ExpensePrintoutWindow window{lineaguida(), [this] { return VScroll2->value(); },
 //                                  [this](int n) { VScroll2->setValue(n); },
-//                                  [this] { return gestione; }};
+//                                  [this] { return gestione; },
+//                                  [this] { return spesatotale->text(); },
+//                                  [this] { return quotedellaspesa(); }};
 //     stampa_Click:      stampaspese(window, stampainserie);
 //     stampatutto_Click: stampainserie = 1; stampa_Click(); stampainserie = 0;
 //     avviso_click:      avvisopagamento(window);
@@ -28,6 +31,10 @@ struct ExpensePrintoutWindow : GuidanceLine {
     // moves back to the first number the series reaches without a gap.
     std::function<void(int)> vaiaspesa;
     std::function<QString()> gestione; // "", "preventivi" or "spese"
+    std::function<QString()> importo;  // the text of the amount box
+    // The shares in memory are those of the expense shown: the state still holds the expense the
+    // window loaded or started, and a distribution on its data gives them.
+    std::function<bool()> quotecorrenti;
 };
 
 // The distribution of the current expense. While `stampainserie` is 1 the window then steps to
@@ -38,9 +45,14 @@ struct ExpensePrintoutWindow : GuidanceLine {
 void stampaspese(const ExpensePrintoutWindow& window, int stampainserie);
 
 // One payment notice for every unit without a payment date for the current expense, in one
-// document. Refused, with a message, with no units and for the budget series. `passo` keeps
+// document. Refused, with a message, with no units, for the budget series, and when the
+// expense has no amount or the shares in memory are not its own (rifiutoavvisi). `passo` keeps
 // "sto caricando WORD" once the document is open, and gets its earlier text back after a failure.
 void avvisopagamento(const ExpensePrintoutWindow& window);
+
+// Why the payment notices of the expense shown cannot ask for its shares: its amount box is
+// empty, or the shares in memory are not its own. Nothing when they can.
+std::optional<QString> rifiutoavvisi(const ExpensePrintoutWindow& window);
 
 // The name of a calculation type as the printouts and the window give it; every value but
 // 2 to 6, an unset one included, names type 1.

@@ -129,6 +129,17 @@ std::optional<int> annodata(const Value& data)
     return date.isValid() ? std::optional<int>(date.year()) : std::nullopt;
 }
 
+bool datavalida(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt())
+        .isValid();
+}
+
 QString nomefilespesa(const QString& gestione, const QString& nomecondominio, int anno, int numero)
 {
     return QStringLiteral("Vemiro-") + gestione + u'-' + nomecondominio + u'-' + numberText(anno) +
@@ -162,6 +173,21 @@ std::variant<ArchivioSpese, QString> archiviospese(const QString& cartella, cons
                               "gg/mm/aaaa: non si può ricavare l'anno per il nome del file.")
             .arg(datespesa1.toText());
     return ArchivioSpese{cartella, gestione, nome, *anno};
+}
+
+bool archiviatedopo(const ArchivioSpese& archivio, int numero)
+{
+    for (int m = numero + 1; m <= seriespese::maxspese; ++m)
+        if (QFileInfo::exists(archivio.percorso(m)))
+            return true;
+    return false;
+}
+
+QString messaggiospesamancante(const ArchivioSpese& archivio, int numero)
+{
+    return QStringLiteral("Manca il file della spesa n.%1 dell'archivio:\r\"%2\".\rLe spese "
+                          "archiviate devono essere numerate senza vuoti.")
+        .arg(numberText(numero), QDir::toNativeSeparators(archivio.percorso(numero)));
 }
 
 bool primofile(const QString& path)

@@ -53,6 +53,10 @@ public:
         default:
             permillesimi();
         }
+        if (!guasto)
+            for (const std::optional<double>& quota : quote_)
+                if (quota && !finito(*quota))
+                    break;
         // A fault writes no share at all, so that no unit keeps half a computation.
         if (guasto)
             quote_.assign(quote_.size(), std::nullopt);
@@ -82,6 +86,14 @@ private:
         return leggi(reg_.millesimi[k], k, "i millesimi non sono un numero", out);
     }
     void zero(GuastoRipartizione::Tipo tipo) { guasto = GuastoRipartizione{tipo, 0, {}}; }
+    // A sum or share beyond the range of a double would give blank or wrong shares.
+    bool finito(double value)
+    {
+        if (std::isfinite(value))
+            return true;
+        zero(GuastoRipartizione::Tipo::troppogrande);
+        return false;
+    }
 
     void permillesimi()
     {
@@ -96,6 +108,8 @@ private:
                 S += m;
             }
         }
+        if (!finito(S))
+            return;
         for (int k = 1; k <= units_; ++k) {
             double p = s_.partecipa[k].toNumberOr0(), m;
             if (p == 0) {
@@ -137,6 +151,8 @@ private:
         double R = T_;
         for (int k = 1; k <= units_; ++k)
             R -= ((T_ * percentuali[k]) / 100) * s_.partecipa[k].toNumberOr0();
+        if (!finito(S) || !finito(R))
+            return;
         for (int k = 1; k <= units_; ++k) {
             const double part = s_.partecipa[k].toNumberOr0();
             if (S == 0) {
@@ -165,6 +181,8 @@ private:
                 H += r;
             }
         }
+        if (!finito(H))
+            return;
         for (int k = 1; k <= units_; ++k) {
             const double p = s_.partecipa[k].toNumberOr0();
             double r = 0;
@@ -199,6 +217,8 @@ private:
                 M += (m + f) / 2;
             }
         }
+        if (!finito(M))
+            return;
         for (int k = 1; k <= units_; ++k) {
             const double p = s_.partecipa[k].toNumberOr0();
             double m, f;
@@ -232,6 +252,8 @@ private:
             if (dueterzi)
                 D += (m * d) / 100;
         }
+        if (!finito(U) || !finito(D))
+            return;
         const double T3 = T_ / 3;
         const double T23 = (T_ + T_) / 3;
         for (int k = 1; k <= units_; ++k) {
@@ -344,6 +366,9 @@ QString messaggioguasto(const GuastoRipartizione& guasto)
         return QStringLiteral("Le quantità di riscaldamento dei condomini che partecipano alla "
                               "spesa sommano a zero") +
                ripartibile;
+    case GuastoRipartizione::Tipo::troppogrande:
+        return QStringLiteral("La somma da ripartire o i valori dei condomini sono troppo grandi") +
+               ripartibile;
     case GuastoRipartizione::Tipo::dueterzi:
         return QStringLiteral("I millesimi coperti dal lastrico solare sommano a zero: i due terzi "
                               "della spesa non possono essere ripartiti.");
@@ -392,6 +417,19 @@ guastoripartizione(const seriespese& s, const registrocondominio& reg, const QSt
         return GuastoRipartizione{
             GuastoRipartizione::Tipo::percentuali, calcolo->percentualecancellata, {}};
     return calcolo->guasto;
+}
+
+bool quoteattuali(const seriespese& s, const registrocondominio& reg, const QString& importo)
+{
+    const std::optional<Calcolo> calcolo = calcola(s, reg, importo, criterio(s.tipocalcolo));
+    if (!calcolo || calcolo->percentualecancellata || calcolo->guasto)
+        return false;
+    const auto& quote = calcolo->quote();
+    for (int k = 1; k <= reg.unitsInUse(); ++k)
+        if (!quote[k] || formatNumber(*quote[k], NumberFormat::Money) !=
+                             formatValue(s.quota[k], NumberFormat::Money))
+            return false;
+    return true;
 }
 
 } // namespace vemiro

@@ -42,6 +42,7 @@ struct GuastoRipartizione {
         millesimi,     // type 1 or 2: the participating units' millesimi add up to 0
         riscaldamento, // types 3, 4: the participating units' quantities add up to 0
         dueterzi,      // type 6: the covered millesimi add up to 0
+        troppogrande,  // a sum or a share is too large to be computed (an absurd amount)
     };
     Tipo tipo;
     int unita = 0; // the unit concerned, 0 when none
@@ -73,6 +74,11 @@ QString messaggiopercentuale();
 // (types 3, 4). A unit the run does not write keeps its share, formatted again.
 EsitoRipartizione ripartizione(seriespese& s, const registrocondominio& reg,
                                const QString& importo);
+
+// Whether the shares held are those a run on the amount `importo` and the present data writes:
+// not so with the amount box empty, a run that meets a fault or writes no share for a unit, or
+// data changed with no run after it. Changes nothing.
+bool quoteattuali(const seriespese& s, const registrocondominio& reg, const QString& importo);
 
 // The fault a run would meet on the present data, changing nothing; none when the amount box
 // is empty.

@@ -152,6 +152,8 @@ private:
     void registerHandlers();
     // What the printouts need of the window.
     ExpensePrintoutWindow finestrastampa();
+    // The shares in memory are those of the expense shown.
+    bool quotedellaspesa() const;
 
     // The expense number shown, 1 to 200.
     int numero() const;
@@ -168,6 +170,8 @@ private:
     // Before the expense shown is written into the series of `kind`: it is still held, the data
     // check passes and the series has a file name; otherwise nothing, the reason shown.
     std::optional<ArchivioSpese> archiviopersalvare(const QString& kind);
+    // Expense n has no file while later numbers of the series have one; the message is shown.
+    bool filemancante(int n);
     // Shows expense n's amount, description and date in the header's boxes.
     void mostraintestazione(int n);
     // Stores an entry into the state.

@@ -116,11 +116,10 @@ bool spese::tienespesa()
 
 std::optional<ArchivioSpese> spese::archiviopersalvare(const QString& kind)
 {
-    if (!tienespesa())
-        return std::nullopt;
+    // What is missing on screen comes first: the guard below only tells of another window.
     erroredati = 1;
     controlla_Click();
-    if (erroredati == 1)
+    if (erroredati == 1 || !tienespesa())
         return std::nullopt;
     return archivio(kind, true);
 }
@@ -162,6 +161,10 @@ void spese::VScroll2_Change()
     // expense the state holds.
     if (!spesaletta)
         caricamento = nuovocaricamento(s);
+    // A file deleted inside the series: what memory keeps of it is not to be shown over the
+    // units of the expense shown before; n starts anew, as a number without a file.
+    if (!spesaletta && filemancante(n))
+        s.importospesa[n] = Value(QString());
     if (s.importospesa[n].isBlank()) {
         spesatotale->clear();
         tipospesa->clear();
@@ -180,6 +183,17 @@ void spese::VScroll2_Change()
     }
     ripartizione();
     contaspese();
+}
+
+bool spese::filemancante(int n)
+{
+    if (nomefile.isEmpty())
+        return false;
+    const std::optional<ArchivioSpese> a = archivio(gestione, false);
+    if (!a || QFileInfo::exists(a->percorso(n)) || !archiviatedopo(*a, n))
+        return false;
+    avvisa(messaggiospesamancante(*a, n));
+    return true;
 }
 
 void spese::contaspese()

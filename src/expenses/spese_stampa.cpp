@@ -7,8 +7,18 @@ namespace vemiro
 
 ExpensePrintoutWindow spese::finestrastampa()
 {
-    return {lineaguida(), [this] { return VScroll2->value(); },
-            [this](int n) { VScroll2->setValue(n); }, [this] { return gestione; }};
+    return {lineaguida(),
+            [this] { return VScroll2->value(); },
+            [this](int n) { VScroll2->setValue(n); },
+            [this] { return gestione; },
+            [this] { return spesatotale->text(); },
+            [this] { return quotedellaspesa(); }};
+}
+
+bool spese::quotedellaspesa() const
+{
+    return serie().caricamento == caricamento &&
+           quoteattuali(serie(), registro(), spesatotale->text());
 }
 
 void spese::stampa_Click()

@@ -324,6 +324,8 @@ void spese::cancella_Click()
             box->clear();
     }
     nomefile.clear();
+    // The state now holds this window's empty expense: whatever another window loaded is gone.
+    caricamento = nuovocaricamento(serie());
     VScroll1->setValue(1);
     if (RegisterCommands* dati = registerCommands())
         dati->cancella_Click();

@@ -2,7 +2,6 @@
 
 #include "platform/numbers.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace vemiro
@@ -35,9 +34,7 @@ QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& s
     if (serie.errore)
         return QStringLiteral("Non si può leggere la spesa n.%1 dell'archivio:\r%2")
             .arg(numberText(e), serie.errore->message);
-    return QStringLiteral("Manca il file della spesa n.%1 dell'archivio:\r\"%2\".\rLe spese "
-                          "archiviate devono essere numerate senza vuoti.")
-        .arg(numberText(e), QDir::toNativeSeparators(archivio.percorso(e)));
+    return messaggiospesamancante(archivio, e);
 }
 
 void TotaliProgressivi::aggiungi(const SpesaLetta& spesa)

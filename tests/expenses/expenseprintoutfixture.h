@@ -34,6 +34,8 @@ struct ExpenseWindowProbe {
     QStringList passoTexts;
     QList<int> steps; // every value the printout asked for
     QMap<int, SavedExpense> archivio;
+    // The shares in memory are those of the expense shown, as the window finds them.
+    bool quotecorrenti = true;
 
     void carica(int n)
     {
@@ -67,7 +69,9 @@ struct ExpenseWindowProbe {
                  }},
                 [this] { return numero; },
                 [this](int n) { vaiaspesa(n); },
-                [this] { return gestione; }};
+                [this] { return gestione; },
+                [this] { return serie().importospesa[numero].toText(); },
+                [this] { return quotecorrenti; }};
     }
 };
 

@@ -73,32 +73,58 @@ private slots:
         serie() = seriespese();
     }
 
-    // The two refusals, in their order; an unchosen kind is no refusal.
+    // The refusals, in their order; an unchosen kind is no refusal. Without an amount, or with
+    // shares that are not the expense's, there is nothing right to ask the owners for.
     void refusals_data()
     {
         QTest::addColumn<int>("units");
         QTest::addColumn<QString>("gestione");
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<bool>("current");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("icon");
         const QString nothing =
             QStringLiteral("Non vi è nulla da stampare: prelevare i dati dall'archivio.");
         const QString budget =
             QStringLiteral("Attenzione: la stampa deve riguardare le spese e non i preventivi.");
-        QTest::newRow("no units") << 0 << "spese" << nothing << style::Exclamation;
-        QTest::newRow("no units, budget") << 0 << "preventivi" << nothing << style::Exclamation;
-        QTest::newRow("budget") << 2 << "preventivi" << budget << style::Question;
-        QTest::newRow("no kind") << 2 << "" << QString() << 0;
-        QTest::newRow("spese") << 2 << "spese" << QString() << 0;
+        const QString noAmount = QStringLiteral(
+            "La spesa n. 1 non ha una somma da ripartire: non vi sono quote da chiedere ai "
+            "condomini. Prelevare la spesa dall'archivio o digitarne la somma prima di stampare "
+            "gli avvisi di pagamento.");
+        const QString stale = QStringLiteral(
+            "Le quote in memoria non sono quelle della spesa n. 1: un'altra finestra ha caricato "
+            "un'altra spesa, oppure la ripartizione non è riuscita o non è stata rifatta dopo "
+            "l'ultima modifica. Eseguire il controllo dei dati immessi o riaprire la spesa n. 1 "
+            "prima di stampare gli avvisi di pagamento.");
+        const QString amount = QStringLiteral("1.000,00");
+        QTest::newRow("no units") << 0 << "spese" << amount << true << nothing
+                                  << style::Exclamation;
+        QTest::newRow("no units, budget")
+            << 0 << "preventivi" << amount << true << nothing << style::Exclamation;
+        QTest::newRow("budget") << 2 << "preventivi" << QString() << false << budget
+                                << style::Question;
+        QTest::newRow("no amount")
+            << 2 << "spese" << QString() << true << noAmount << style::Exclamation;
+        QTest::newRow("no amount, shares of another expense")
+            << 2 << "" << QString() << false << noAmount << style::Exclamation;
+        QTest::newRow("shares of another expense")
+            << 2 << "spese" << amount << false << stale << style::Exclamation;
+        QTest::newRow("no kind") << 2 << "" << amount << true << QString() << 0;
+        QTest::newRow("spese") << 2 << "spese" << amount << true << QString() << 0;
     }
     void refusals()
     {
         QFETCH(int, units);
         QFETCH(QString, gestione);
+        QFETCH(QString, importo);
+        QFETCH(bool, current);
         QFETCH(QString, message);
         QFETCH(int, icon);
         fillExpense(units);
+        serie().importospesa[1] = Value(importo);
         ExpensePrintoutRun run;
         run.probe.gestione = gestione;
+        run.probe.quotecorrenti = current;
         const QString before = run.probe.passo;
         avvisopagamento(run.probe.window());
         if (message.isEmpty()) {

@@ -25,11 +25,15 @@ StatoFinestraSpese complete(int tipo)
 }
 
 // Changes the complete window by a short code: "-importo", "-tipospesa", "-data", "-gestione",
-// "-opzione" (no kind option selected, the variable kept).
+// "-opzione" (no kind option selected, the variable kept), "importo=TEXT", "data=TEXT".
 StatoFinestraSpese window(int tipo, const QString& change)
 {
     StatoFinestraSpese f = complete(tipo);
-    if (change == QLatin1String("-importo"))
+    if (change.startsWith(QLatin1String("importo=")))
+        f.spesatotale = change.section(u'=', 1);
+    else if (change.startsWith(QLatin1String("data=")))
+        f.dataspesa = change.section(u'=', 1);
+    else if (change == QLatin1String("-importo"))
         f.spesatotale.clear();
     else if (change == QLatin1String("-tipospesa"))
         f.tipospesa.clear();
@@ -52,6 +56,8 @@ class TestControllospese : public QObject
 private slots:
     void firstFault_data();
     void firstFault();
+    void dateIsACalendarDay_data();
+    void dateIsACalendarDay();
     void guidance_data();
     void guidance();
 };
@@ -80,6 +86,12 @@ void TestControllospese::firstFault_data()
     QTest::newRow("date") << 1 << "-data"
                           << "#1|#1000"
                           << "Digitare la data della spesa." << Critical;
+    QTest::newRow("a date that is no calendar day comes before the kind")
+        << 1 << "data=31/02/2026"
+        << "#1|#1000"
+        << "La data della spesa (\"31/02/2026\") non è una data valida: digitarla nel formato "
+           "gg/mm/aaaa."
+        << Critical;
     QTest::newRow("kind") << 1 << "-gestione"
                           << "#1|#1000"
                           << "Scegliere il tipo di gestione dei dati (preventivi o spese)."
@@ -134,6 +146,12 @@ void TestControllospese::firstFault_data()
     QTest::newRow("millesimi that are not a number")
         << 1 << ""
         << "#1|#500;#1|tre" << unit2Without + "- i millesimi non sono un numero." << Critical;
+    QTest::newRow("an absurd amount overflows the shares")
+        << 5 << "importo=1,7e308"
+        << "#1|#600||500;#1|#400||500"
+        << "La somma da ripartire o i valori dei condomini sono troppo grandi: la spesa non può "
+           "essere ripartita."
+        << Critical;
     QTest::newRow("everything in place") << 2 << ""
                                          << "#1|#500|10;#1|#500|0"
                                          << "" << 0;
@@ -159,6 +177,50 @@ void TestControllospese::firstFault()
     QVERIFY(errore);
     QCOMPARE(errore->messaggio, message);
     QCOMPARE(errore->icona, icon);
+}
+
+// The date must be a day of the calendar, written day/month/year.
+void TestControllospese::dateIsACalendarDay_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("31 February") << "31/02/2026" << false;
+    QTest::newRow("29 February of a common year") << "29/02/2025" << false;
+    QTest::newRow("29 February of a leap year") << "29/02/2024" << true;
+    QTest::newRow("29 February 1900") << "29/02/1900" << false;
+    QTest::newRow("29 February 2000") << "29/02/2000" << true;
+    QTest::newRow("day 0") << "00/01/2026" << false;
+    QTest::newRow("day 32") << "32/01/2026" << false;
+    QTest::newRow("month 13") << "15/13/2026" << false;
+    QTest::newRow("month 0") << "15/00/2026" << false;
+    QTest::newRow("31 December") << "31/12/2026" << true;
+    QTest::newRow("one-digit day and month") << "5/3/2026" << true;
+    QTest::newRow("two-digit year") << "15/03/26" << false;
+    QTest::newRow("hyphens") << "15-03-2026" << false;
+    QTest::newRow("words") << "marzo" << false;
+    QTest::newRow("blanks only") << "   " << false;
+}
+
+void TestControllospese::dateIsACalendarDay()
+{
+    QFETCH(QString, date);
+    QFETCH(bool, accepted);
+    seriespese s;
+    registrocondominio reg;
+    buildUnits(s, reg, "#1|#1000");
+    s.tipocalcolo = Value(1);
+    StatoFinestraSpese f = complete(1);
+    f.dataspesa = date;
+    const std::optional<ErroreSpese> errore = controllaspese(f, s, reg);
+    if (accepted) {
+        QVERIFY2(!errore, qPrintable(errore ? errore->messaggio : QString()));
+        return;
+    }
+    QVERIFY(errore);
+    QCOMPARE(errore->messaggio, QStringLiteral("La data della spesa (\"%1\") non è una data "
+                                               "valida: digitarla nel formato gg/mm/aaaa.")
+                                    .arg(date));
+    QCOMPARE(errore->icona, int(style::Critical));
 }
 
 void TestControllospese::guidance_data()

@@ -15,6 +15,7 @@ class TestRipartizione : public QObject
 private slots:
     void quote_data();
     void quote();
+    void currentSharesFollowTheData();
     void emptyAmountComputesNothing();
     void percentageOverLimitClearsTheUnitAndKeepsShares();
     void heatingTurnsBlankQuantitiesIntoZero();
@@ -162,6 +163,33 @@ void TestRipartizione::quote_data()
         << "#6"
         << "300"
         << "#0|#100||||#1|0;#0|#300||||#0|" << QStringList{"9,99", "9,99"} << fault(Tipo::dueterzi);
+
+    // Beyond the range of a double: no share rather than a blank or a wrong one.
+    QTest::newRow("1: an absurd amount over negative millesimi")
+        << "#1"
+        << "1,7e308"
+        << "#1|#500;#1|#-400" << QStringList{"9,99", "9,99"} << fault(Tipo::troppogrande);
+    QTest::newRow("1: millesimi too large to add up")
+        << "#1"
+        << "1000"
+        << "#1|#1e308;#1|#1e308" << QStringList{"9,99", "9,99"} << fault(Tipo::troppogrande);
+    QTest::newRow("2: an absurd amount")
+        << "#2"
+        << "1,7e308"
+        << "#1|#500|10;#1|#500|" << QStringList{"9,99", "9,99"} << fault(Tipo::troppogrande);
+    QTest::newRow("3: an absurd amount")
+        << "#3"
+        << "1,7e308"
+        << "#1||||#-0.5;#1||||#1" << QStringList{"9,99", "9,99"} << fault(Tipo::troppogrande);
+    QTest::newRow("5: an absurd amount")
+        << "#5"
+        << "1,7e308"
+        << "#1|#600||500;#1|#400||500" << QStringList{"9,99", "9,99"} << fault(Tipo::troppogrande);
+    QTest::newRow("6: an absurd amount")
+        << "#6"
+        << "1,7e308"
+        << "#0|#100||||#1|;#0|#300||||#0|50" << QStringList{"9,99", "9,99"}
+        << fault(Tipo::troppogrande);
 }
 
 void TestRipartizione::quote()
@@ -188,6 +216,36 @@ void TestRipartizione::quote()
     QCOMPARE(got, shares);
     for (int k = 1; k <= shares.size(); ++k)
         QVERIFY(s.quota[k].isText());
+    // The shares a run wrote are those of the data; those a fault left are not.
+    QCOMPARE(quoteattuali(s, reg, importo), !guasto);
+}
+
+// Shares are the data's only right after a run on the same amount and data.
+void TestRipartizione::currentSharesFollowTheData()
+{
+    seriespese s;
+    registrocondominio reg;
+    buildUnits(s, reg, "#1|#600;#1|#400");
+    s.tipocalcolo = Value(1);
+    QVERIFY(!quoteattuali(s, reg, QStringLiteral("100"))); // the earlier "9,99"
+    ripartizione(s, reg, QStringLiteral("100"));
+    QVERIFY(quoteattuali(s, reg, QStringLiteral("100")));
+    QVERIFY(!quoteattuali(s, reg, QStringLiteral("200")));
+    QVERIFY(!quoteattuali(s, reg, QString()));
+    // A participant changed with no run after it.
+    s.partecipa[2] = Value(0);
+    QVERIFY(!quoteattuali(s, reg, QStringLiteral("100")));
+    ripartizione(s, reg, QStringLiteral("100"));
+    QVERIFY(quoteattuali(s, reg, QStringLiteral("100")));
+    // Shares brought by a file as bare numbers are the same shares.
+    s.quota[1] = Value(100.0);
+    QVERIFY(quoteattuali(s, reg, QStringLiteral("100")));
+    // Type 2 with nobody taking part writes no share: those held are an earlier expense's.
+    buildUnits(s, reg, "#0|#600|10;#0|#400|");
+    s.tipocalcolo = Value(2);
+    ripartizione(s, reg, QStringLiteral("100"));
+    QCOMPARE(s.quota[1].toText(), QStringLiteral("9,99"));
+    QVERIFY(!quoteattuali(s, reg, QStringLiteral("100")));
 }
 
 void TestRipartizione::emptyAmountComputesNothing()

@@ -27,6 +27,8 @@ private slots:
     void terraceTypeNeedsNoParticipant();
     void refusedSaveThenSilentCheck();
     void clearingEmptiesWindowSeriesAndRegister();
+    void saveAfterClearingAsksForTheKind();
+    void absurdAmountWritesNoShare();
     void typingLimitsAndEmptyMillesimi();
     void tuttiTicksOrUnticksEveryUnit();
     void oneCalculationTypeAtATime();
@@ -251,6 +253,56 @@ void TestSpeseFinestra::clearingEmptiesWindowSeriesAndRegister()
              QStringLiteral("scegliere il tipo di gestione (preventivi o spese)"));
     f.w->run(QStringLiteral("controlla_Click"));
     QVERIFY(f.boxes.lastPrompt().startsWith(QStringLiteral("Non esistono dati riconosciuti:")));
+}
+
+// Another window had read an expense before the clearing; the units are then reloaded and no
+// kind is chosen. The save names what is missing, as the check does, and blames no window.
+void TestSpeseFinestra::saveAfterClearingAsksForTheKind()
+{
+    SpeseWindow f(unitsRegister({500, 500}));
+    f.chooseNewSeries(2);
+    nuovocaricamento(serie()); // as the payments window's read does
+    f.w->run(QStringLiteral("cancella_Click"));
+    registro() = unitsRegister({500, 500});
+    f.w->Form_Load();
+    f.typeHeader(QStringLiteral("100"), QStringLiteral("luce"), QStringLiteral("3/3/2026"));
+    f.w->Option1[1]->click();
+    f.w->tutti->click();
+    f.boxes.shown.clear();
+    const QString kind =
+        QStringLiteral("Scegliere il tipo di gestione dei dati (preventivi o spese).");
+    f.w->run(QStringLiteral("salva_Click"));
+    f.w->run(QStringLiteral("controlla_Click"));
+    QCOMPARE(f.boxes.prompts(), (QStringList{kind, kind}));
+    QVERIFY(QDir(f.folder.path()).entryList(QDir::Files).isEmpty());
+
+    // With a kind chosen the expense typed is this window's own and saves.
+    f.boxes.shown.clear();
+    f.chooseNewSeries(2);
+    f.typeHeader(QStringLiteral("100"), QStringLiteral("luce"), QStringLiteral("3/3/2026"));
+    f.w->run(QStringLiteral("salva_Click"));
+    QCOMPARE(f.boxes.prompts(), QStringList());
+    QVERIFY(QFileInfo::exists(f.path(QStringLiteral("spese"), 1)));
+}
+
+// An amount so large that the shares overflow: no share is written, the earlier ones stay on
+// screen, and the check and the save say why.
+void TestSpeseFinestra::absurdAmountWritesNoShare()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    f.chooseNewSeries(2);
+    f.typeHeader(QStringLiteral("100"), QStringLiteral("luce"), QStringLiteral("3/3/2026"));
+    f.w->tutti->click();
+    f.w->Option1[5]->click();
+    QCOMPARE(f.shares(2), (QStringList{"53,85", "46,15"}));
+    f.w->spesatotale->setText(QStringLiteral("1,7e308")); // pasted in one go
+    QCOMPARE(f.shares(2), (QStringList{"53,85", "46,15"}));
+    QCOMPARE(serie().quota[1], Value(QStringLiteral("53,85")));
+    f.w->run(QStringLiteral("salva_Click"));
+    QCOMPARE(f.boxes.lastPrompt(),
+             QStringLiteral("La somma da ripartire o i valori dei condomini sono troppo grandi: "
+                            "la spesa non può essere ripartita."));
+    QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("spese"), 1)));
 }
 
 void TestSpeseFinestra::typingLimitsAndEmptyMillesimi()

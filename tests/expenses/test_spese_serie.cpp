@@ -31,6 +31,7 @@ private slots:
     void switchingKindsOpensTheOtherSeries();
     void newNumberForgetsThePaymentDates();
     void unsavedNumberShowsItsOwnHeader();
+    void deletedFileInsideTheSeriesIsNotShownOverAnotherExpense();
     void badFileChangesNothing();
     void noKindNoOpen();
     void screenshotWithASmallSeries();
@@ -172,6 +173,54 @@ void TestSpeseSerie::unsavedNumberShowsItsOwnHeader()
     QCOMPARE(saved.importospesa, Value(QStringLiteral("300")));
     QCOMPARE(saved.unita[1].quota, Value(QStringLiteral("180,00")));
     QCOMPARE(saved.unita[1].pagato, Value(QString()));
+}
+
+// File 2 deleted while 3 exists: moving to 2 says so, and the window shows expense 2 as a new
+// expense, never the deleted expense's header over expense 3's shares and dates.
+void TestSpeseSerie::deletedFileInsideTheSeriesIsNotShownOverAnotherExpense()
+{
+    SpeseWindow f(unitsRegister({600, 400}));
+    typeSeries(f, 2, 3);
+    f.w->VScroll2->setValue(2);
+    f.w->VScroll2->setValue(3);
+    SpeseWindow::type(f.w->mill[1], QStringLiteral("700"));
+    serie().pagato[1] = Value(QStringLiteral("03/03/2026"));
+    f.w->run(QStringLiteral("salva_Click"));
+    QVERIFY(QFile::remove(f.path(QStringLiteral("spese"), 2)));
+    f.boxes.shown.clear();
+
+    f.w->VScroll2->setValue(2);
+    QCOMPARE(f.boxes.prompts(),
+             QStringList{"Manca il file della spesa n. 2 dell'archivio:\r\"" +
+                         QDir::toNativeSeparators(f.path(QStringLiteral("spese"), 2)) +
+                         "\".\rLe spese archiviate devono essere numerate senza vuoti."});
+    QCOMPARE(f.boxes.shown[0].style, int(style::Critical));
+    QCOMPARE(f.w->VScroll2->value(), 2);
+    QCOMPARE(f.w->spesatotale->text(), QString());
+    QCOMPARE(f.w->tipospesa->text(), QString());
+    QCOMPARE(f.w->dataspesa->text(), QString());
+    QCOMPARE(f.shares(2), (QStringList{QString(), QString()}));
+    QCOMPARE(serie().importospesa[2], Value(QString()));
+    QCOMPARE(serie().pagato[1], Value(QString()));
+
+    // Nothing of the mixture can be saved; the expense typed anew fills the gap.
+    f.w->run(QStringLiteral("salva_Click"));
+    QCOMPARE(f.boxes.lastPrompt(), QStringLiteral("Digitare la somma da ripartire."));
+    QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("spese"), 2)));
+    f.typeHeader(QStringLiteral("250"), QStringLiteral("spesa 2 nuova"),
+                 QStringLiteral("2/02/2026"));
+    f.w->run(QStringLiteral("salva_Click"));
+    const SpesaLetta saved = readBack(f.path(QStringLiteral("spese"), 2), QStringLiteral("spese"));
+    QCOMPARE(saved.descrizionespesa, Value(QStringLiteral("spesa 2 nuova")));
+    QCOMPARE(saved.unita[1].quota, Value(QStringLiteral("159,09")));
+    QCOMPARE(saved.unita[1].pagato, Value(QString()));
+
+    // A number without a file at the end of the series is a new expense: nothing to say.
+    f.boxes.shown.clear();
+    f.w->VScroll2->setValue(3);
+    f.w->VScroll2->setValue(4);
+    QCOMPARE(f.w->VScroll2->value(), 4);
+    QVERIFY(f.boxes.shown.isEmpty());
 }
 
 void TestSpeseSerie::badFileChangesNothing()

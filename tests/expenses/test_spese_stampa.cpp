@@ -120,6 +120,58 @@ private slots:
             QStringLiteral("La somma da pagare è la seguente: euro 40,00")));
         QCOMPARE(p.f.w->passo->text(), QStringLiteral("sto caricando WORD"));
     }
+
+    // Notices whose letters would ask each owner for a share that is not the expense's: refused
+    // with a message, no document written, the guidance line as it was.
+    void noticesRefusedWithoutTheExpensesShares_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message");
+        const QString stale = QStringLiteral(
+            "Le quote in memoria non sono quelle della spesa n. 1: un'altra finestra ha caricato "
+            "un'altra spesa, oppure la ripartizione non è riuscita o non è stata rifatta dopo "
+            "l'ultima modifica. Eseguire il controllo dei dati immessi o riaprire la spesa n. 1 "
+            "prima di stampare gli avvisi di pagamento.");
+        QTest::newRow("after the series printout")
+            << "series"
+            << "La spesa n. 4 non ha una somma da ripartire: non vi sono quote da chiedere ai "
+               "condomini. Prelevare la spesa dall'archivio o digitarne la somma prima di "
+               "stampare gli avvisi di pagamento.";
+        QTest::newRow("another window read another expense") << "other window" << stale;
+        QTest::newRow("an amount that is not a number") << "words" << stale;
+        QTest::newRow("an absurd amount") << "absurd" << stale;
+    }
+    void noticesRefusedWithoutTheExpensesShares()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        PrintingWindow p({600, 400});
+        typeSeries(p.f, 2, 3);
+        p.f.w->VScroll2->setValue(1);
+        if (cause == QLatin1String("series")) {
+            p.f.w->stampatutto_Click();
+        } else if (cause == QLatin1String("other window")) {
+            nuovocaricamento(serie()); // as the payments window's read does
+        } else {
+            // The floor-use millesimi make the half-sums overflow with the absurd amount.
+            p.f.w->Option1[5]->click();
+            // Pasted in one go: typed, the amounts on the way would have their own shares.
+            p.f.w->spesatotale->setText(cause == QLatin1String("words")
+                                            ? QStringLiteral("cento")
+                                            : QStringLiteral("1,7e308"));
+            QCOMPARE(p.f.shares(2), (QStringList{"53,85", "46,15"})); // the shares of 100
+        }
+        const int documents = p.desktop.documents.size();
+        const int files = p.filesWritten();
+        const QString before = p.f.w->passo->text();
+        p.f.boxes.shown.clear();
+        p.f.w->menuItem(QStringLiteral("avviso"))->trigger();
+        QCOMPARE(p.f.boxes.prompts(), QStringList{message});
+        QCOMPARE(p.f.boxes.shown[0].style, int(style::Exclamation));
+        QCOMPARE(p.desktop.documents.size(), documents);
+        QCOMPARE(p.filesWritten(), files);
+        QCOMPARE(p.f.w->passo->text(), before);
+    }
 };
 
 QTEST_MAIN(TestSpeseStampa)
