@@ -79,8 +79,9 @@ std::optional<ErroreSpese> controllaspese(const StatoFinestraSpese& finestra, co
         return ErroreSpese{QStringLiteral("Digitare il tipo di spesa."), Exclamation};
     if (finestra.dataspesa.isEmpty())
         return ErroreSpese{QStringLiteral("Digitare la data della spesa."), Critical};
-    // A day that does not exist gives no year to the file names and the printed headings.
-    if (!datavalida(finestra.dataspesa))
+    // A day that does not exist gives no year to the file names and the printed headings; any
+    // date they can read (two-digit years, '-' or '.' between) stays acceptable.
+    if (!annodata(Value(finestra.dataspesa)))
         return ErroreSpese{QStringLiteral("La data della spesa (\"%1\") non è una data valida: "
                                           "digitarla nel formato gg/mm/aaaa.")
                                .arg(finestra.dataspesa),

@@ -179,7 +179,7 @@ void TestControllospese::firstFault()
     QCOMPARE(errore->icona, icon);
 }
 
-// The date must be a day of the calendar, written day/month/year.
+// The date must be a day of the calendar, written day/month/year as the headings read it.
 void TestControllospese::dateIsACalendarDay_data()
 {
     QTest::addColumn<QString>("date");
@@ -195,8 +195,11 @@ void TestControllospese::dateIsACalendarDay_data()
     QTest::newRow("month 0") << "15/00/2026" << false;
     QTest::newRow("31 December") << "31/12/2026" << true;
     QTest::newRow("one-digit day and month") << "5/3/2026" << true;
-    QTest::newRow("two-digit year") << "15/03/26" << false;
-    QTest::newRow("hyphens") << "15-03-2026" << false;
+    QTest::newRow("two-digit year") << "15/03/26" << true;
+    QTest::newRow("hyphens") << "15-03-2026" << true;
+    QTest::newRow("dots, as older files have it") << "15.03.11" << true;
+    QTest::newRow("31 February with dots") << "31.02.11" << false;
+    QTest::newRow("mixed separators") << "15/03-2026" << false;
     QTest::newRow("words") << "marzo" << false;
     QTest::newRow("blanks only") << "   " << false;
 }
