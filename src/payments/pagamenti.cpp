@@ -318,7 +318,9 @@ void pagamenti::dateChange(int Index, Rows<TextBox>& boxes, bool pagamento)
 
 void pagamenti::abilitapulsanti(int Index)
 {
-    const bool libero = pag[Index]->text().isEmpty() && !nomcond[Index]->text().isEmpty();
+    // A reminder or receipt is for a unit shown with a share it has still to pay.
+    const bool libero = pag[Index]->text().isEmpty() && !nomcond[Index]->text().isEmpty() &&
+                        devepagare(Value(spe[Index]->text()));
     unsollecito[Index]->setEnabled(libero);
     unaricevuta[Index]->setEnabled(libero);
 }

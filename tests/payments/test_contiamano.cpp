@@ -207,13 +207,12 @@ private slots:
         const auto doc = f.lastDocument();
         QVERIFY(doc);
         const QStringList outline = doc->outline();
+        // Unit 3 takes no part: it owes nothing and gets no letter.
         QCOMPARE(outline.filter("Oggetto:"),
                  (QStringList{"Oggetto: sollecito di pagamento al condomino n. 1",
-                              "Oggetto: sollecito di pagamento al condomino n. 3",
                               "Oggetto: sollecito di pagamento al condomino n. 4"}));
         QCOMPARE(outline.filter("La somma da pagare"),
                  (QStringList{"La somma da pagare è la seguente: euro 66,67.",
-                              "La somma da pagare è la seguente: euro 0,00.",
                               "La somma da pagare è la seguente: euro 66,66."}));
         QVERIFY(outline.contains("GESTIONE SPESE  2011  (spesa n. 4)"));
         QVERIFY(outline.contains("Totale progressivo spese : euro 1395,4"));
@@ -222,10 +221,10 @@ private slots:
             {"GESTIONE SPESE  2011  (spesa n. 4)", 12},
             {"numero condomini:  4", 12},
             {QString(80, u' ') + "Al condomino", 12},
-            {QString(80, u' ') + "Verdi", 12},
-            {QString(80, u' ') + "Via Po 3", 12},
-            {"Oggetto: sollecito di pagamento al condomino n. 3", 10},
-            {"La somma da pagare è la seguente: euro 0,00.", 10},
+            {QString(80, u' ') + "Neri", 12},
+            {QString(80, u' ') + "Via Po 4", 12},
+            {"Oggetto: sollecito di pagamento al condomino n. 4", 10},
+            {"La somma da pagare è la seguente: euro 66,66.", 10},
             {"Data: 15/03/2026", 10},
             {"L'Amministratore", 10},
             {QString(26, u'_'), 10},
@@ -235,9 +234,9 @@ private slots:
         int breaks = 0;
         for (const DocxParagraph& p : doc->paragraphs)
             breaks += int(p.text.count(QChar(12)));
-        QCOMPARE(breaks, 2); // none after the letter of unit 4, the last
+        QCOMPARE(breaks, 1); // none after the letter of unit 4, the last
         const QString oggi("15/03/2026");
-        QCOMPARE(f.colonna(f.w->soll, 4), (QStringList{oggi, "", oggi, oggi}));
+        QCOMPARE(f.colonna(f.w->soll, 4), (QStringList{oggi, "", "", oggi}));
         QCOMPARE(f.colonna(f.w->pag, 4), (QStringList{"", "20/04/2011", "", ""}));
     }
 
