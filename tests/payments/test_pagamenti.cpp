@@ -2,6 +2,7 @@
 
 #include "expenses/filespesa.h"
 #include "platform/messagebox.h"
+#include "platform/numbers.h"
 
 #include <QDir>
 #include <QTest>
@@ -21,12 +22,13 @@ private slots:
         QTest::addColumn<QString>("totanno");
         QTest::addColumn<QStringList>("pagann");
         QTest::addColumn<QString>("spesatotale");
-        const QStringList first{"50", "60", "40"};
-        QTest::newRow("1") << 1 << "150" << first << "150";
-        QTest::newRow("2: leading number 0") << 2 << "150,9" << first << "0,90";
-        QTest::newRow("3: negative") << 3 << "130,9" << first << "-20";
+        QTest::newRow("1") << 1 << "150" << QStringList{"50", "60", "40"} << "150";
+        QTest::newRow("2: leading number 0")
+            << 2 << "150,9" << QStringList{"50,3", "60,3", "40,3"} << "0,90";
+        QTest::newRow("3: negative")
+            << 3 << "130,9" << QStringList{"43,63", "53,63", "33,64"} << "-20";
         QTest::newRow("4: thousands mark")
-            << 4 << "1365,46" << QStringList{"461,52", "471,52", "451,52"} << "1.234,56";
+            << 4 << "1365,46" << QStringList{"455,15", "465,15", "445,16"} << "1.234,56";
     }
     void runningTotalsAfterEachExpense()
     {
@@ -49,6 +51,43 @@ private slots:
         QCOMPARE(f.w->tot->text(), QStringLiteral("3"));
         QCOMPARE(f.colonna(f.w->nomcond), (QStringList{"Rossi", "Bianchi", "Verdi"}));
         QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    // Every expense with an amount counts for the units as for the overall total, small and
+    // negative ones too: after each expense the units' totals add up to the overall total, in
+    // the grid and on the account card.
+    void unitTotalsAddUpToTheOverallTotal()
+    {
+        PagamentiFixture f;
+        auto unita = [](const QString& q1, const QString& q2, const QString& q3) {
+            return QList<UnitaFile>{{"Rossi", "Via Roma 1", q1, {}, {}},
+                                    {"Bianchi", "Via Roma 2", q2, {}, {}},
+                                    {"Verdi", "Via Roma 3", q3, {}, {}}};
+        };
+        f.scriviserie(
+            "spese",
+            {{"150", "pulizia", "10/01/2011", 1, unita("50,00", "60,00", "40,00")},
+             {"0,50", "bollo", "11/01/2011", 1, unita("0,17", "0,17", "0,16")},
+             {"-300", "rimborso", "12/01/2011", 1, unita("-100,00", "-120,00", "-80,00")}});
+        f.apri();
+        const QStringList totanno{"150", "150,5", "-149,5"};
+        const QList<QStringList> pagann{
+            {"50", "60", "40"}, {"50,17", "60,17", "40,16"}, {"-49,83", "-59,83", "-39,84"}};
+        for (int n = 1; n <= 3; ++n) {
+            f.vaia(n);
+            QCOMPARE(f.w->totanno->text(), totanno[n - 1]);
+            QCOMPARE(f.colonna(f.w->pagann), pagann[n - 1]);
+            double sum = 0;
+            for (const QString& total : f.colonna(f.w->pagann))
+                sum += parseItalian(total).value_or(0);
+            QCOMPARE(formatNumber(sum, NumberFormat::Money),
+                     formatNumber(*parseItalian(f.w->totanno->text()), NumberFormat::Money));
+        }
+        f.w->sched[2]->click();
+        const auto doc = f.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables[0].row(5),
+                 (QStringList{"totali", "-149,5", "", "", "", "", "-59,83"}));
     }
 
     void budgetSeriesHasTotalsAndNoDates()

@@ -87,7 +87,7 @@ private slots:
                  (QStringList{" 3", "-20", "rimborso", "20/03/2011", dashes, dashes, "-6,67"}));
         QCOMPARE(t.row(5), (QStringList{" 4", "1.234,56", "manutenzione ascensore", "05/04/2012",
                                         dashes, dashes, "411,52"}));
-        QCOMPARE(t.row(6), (QStringList{"totali", "1365,46", "", "", "", "", "471,52"}));
+        QCOMPARE(t.row(6), (QStringList{"totali", "1365,46", "", "", "", "", "465,15"}));
         for (int r = 1; r <= 6; ++r)
             QCOMPARE(alignments(t, r), cardAlignment);
 
@@ -121,9 +121,9 @@ private slots:
                  (QStringList{"scheda condomino: Rossi   -  Via Roma 1",
                               "scheda condomino: Bianchi   -  Via Roma 2",
                               "scheda condomino: Verdi   -  Via Roma 3"}));
-        const QStringList totals[3] = {{"totali", "1365,46", "", "", "", "", "461,52"},
-                                       {"totali", "1365,46", "", "", "", "", "471,52"},
-                                       {"totali", "1365,46", "", "", "", "", "451,52"}};
+        const QStringList totals[3] = {{"totali", "1365,46", "", "", "", "", "455,15"},
+                                       {"totali", "1365,46", "", "", "", "", "465,15"},
+                                       {"totali", "1365,46", "", "", "", "", "445,16"}};
         for (int c = 0; c < 3; ++c) {
             QCOMPARE(doc->tables[c].row(6), totals[c]);
             QCOMPARE(alignments(doc->tables[c], 4), cardAlignment);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(grid.row(1), (QStringList{"n.", "nome", "indirizzo", "spese euro", "pagamento",
                                            "sollecito", "totale euro"}));
         QCOMPARE(grid.row(2),
-                 (QStringList{" 1", "Rossi", "Via Roma 1", "0,30", dashes, dashes, "50"}));
+                 (QStringList{" 1", "Rossi", "Via Roma 1", "0,30", dashes, dashes, "50,3"}));
         QCOMPARE(alignments(grid, 2),
                  (QStringList{"left", "left", "left", "right", "right", "right", "right"}));
         QCOMPARE(alignments(doc->tables[0], 2), (QStringList{"left", "left"}));
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(doc->tables[3].row(5),
                  (QStringList{"tipo di calcolo", "art.1124 Codice Civile (scale)"}));
         QCOMPARE(doc->tables[5].row(4), (QStringList{" 3", "Verdi", "Via Roma 3", "411,52",
-                                                     "06/04/2011", dashes, "451,52"}));
+                                                     "06/04/2011", dashes, "445,16"}));
         for (int t : {2, 5})
             QCOMPARE(alignments(doc->tables[t], 3),
                      (QStringList{"left", "left", "left", "right", "right", "right", "right"}));
