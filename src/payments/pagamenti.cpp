@@ -251,12 +251,24 @@ void pagamenti::Option1_Click(int Index)
     aggiornapasso();
     // Changing kind reads the series again: dates not yet saved would be lost.
     if (!chiedisalvataggio()) {
-        Option1[gestione == gestionepreventivi ? 1 : 2]->setChecked(true);
+        mostragestione();
         return;
     }
     impostagestione(Index);
     impostaselezione(1);
     VScroll2_Change();
+}
+
+void pagamenti::mostragestione()
+{
+    if (gestione == gestionepreventivi)
+        Option1[1]->setChecked(true);
+    else if (gestione == gestionespese)
+        Option1[2]->setChecked(true);
+    else {
+        uncheckOption(Option1[1]);
+        uncheckOption(Option1[2]);
+    }
 }
 
 void pagamenti::impostagestione(int Index)

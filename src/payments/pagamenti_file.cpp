@@ -64,10 +64,36 @@ std::optional<SpesaLetta> pagamenti::apriprimofile()
     return std::move(std::get<SpesaLetta>(primo));
 }
 
+std::optional<pagamenti::Rifiuto> pagamenti::rifiutosalvataggio() const
+{
+    if (gestione.isEmpty())
+        return Rifiuto{messaggiogestione(), style::Critical};
+    if (!caricata)
+        return Rifiuto{QStringLiteral("Non vi è nessuna spesa da salvare: prelevare i dati "
+                                      "dall'archivio."),
+                       style::Exclamation};
+    if (serie().caricamento != caricamento)
+        return Rifiuto{messaggiospesasostituita(spesacaricata), style::Critical};
+    const std::variant<ArchivioSpese, QString> a = archivio();
+    if (const QString* messaggio = std::get_if<QString>(&a))
+        return Rifiuto{*messaggio, style::Critical};
+    return std::nullopt;
+}
+
 bool pagamenti::chiedisalvataggio()
 {
     if (!datedasalvare)
         return true;
+    if (const std::optional<Rifiuto> rifiuto = rifiutosalvataggio()) {
+        // Offering a save that cannot happen would stop the command every time: the dates
+        // are dropped, the user is told why, and the command goes on.
+        msgbox(QStringLiteral("Le date di pagamento o di sollecito digitate non possono essere "
+                              "salvate e non saranno conservate:\r") +
+                   rifiuto->messaggio,
+               style::Exclamation, identity().titolocontrollo);
+        datedasalvare = false;
+        return true;
+    }
     const int risposta =
         msgbox(QStringLiteral("Le date di pagamento o di sollecito della spesa n.%1 non sono "
                               "state salvate: salvarle ora?")
@@ -132,30 +158,19 @@ void pagamenti::salva_Click()
 
 bool pagamenti::salva()
 {
-    if (gestione.isEmpty()) {
-        critico(messaggiogestione());
+    if (const std::optional<Rifiuto> rifiuto = rifiutosalvataggio()) {
+        msgbox(rifiuto->messaggio, rifiuto->icona, identity().titolocontrollo);
+        // Dates typed into another expense's state went with it; asking again saves nothing.
+        if (serie().caricamento != caricamento)
+            datedasalvare = false;
         return false;
     }
-    if (!caricata) {
-        msgbox(QStringLiteral("Non vi è nessuna spesa da salvare: prelevare i dati "
-                              "dall'archivio."),
-               style::Exclamation, identity().titolocontrollo);
-        return false;
-    }
-    if (serie().caricamento != caricamento) {
-        critico(messaggiospesasostituita(spesacaricata));
-        // What was typed went with the state it was typed into; asking again saves nothing.
-        datedasalvare = false;
-        return false;
-    }
-    const std::optional<ArchivioSpese> a = archiviooppure();
-    if (!a)
-        return false;
+    const ArchivioSpese a = std::get<ArchivioSpese>(archivio());
     // The expense read last: when a move asks to save first, the selection has already moved.
     const int n = spesacaricata;
-    nomefile = a->nomefile(n);
+    nomefile = a.nomefile(n);
     if (const std::optional<FileError> error =
-            salvaspesa(a->percorso(n), serie(), registro(), n, gestione)) {
+            salvaspesa(a.percorso(n), serie(), registro(), n, gestione)) {
         critico(QStringLiteral("La spesa n.%1 non è stata salvata:\r%2")
                     .arg(numberText(n), error->message));
         return false;

@@ -232,6 +232,96 @@ private slots:
         QCOMPARE(std::get<SpesaLetta>(due).unita[2].pagato, Value(QString()));
     }
 
+    // Dates that cannot be saved are not offered a save that would fail and stop the command:
+    // the user is told why they are dropped, and the command goes on.
+    void unsavedDatesThatCannotBeSavedAreNotOffered_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown"); // the amount shown once the command went on
+        QTest::newRow("no kind chosen") << "nokind"
+                                        << "Scegliere il tipo di gestione (preventivi o spese)."
+                                        << "150";
+        QTest::newRow("new expense without a file")
+            << "nofile"
+            << "Non vi è nessuna spesa da salvare: prelevare i dati dall'archivio."
+            << "0,90";
+        QTest::newRow("another window loaded another expense")
+            << "stale"
+            << "I dati in memoria non sono più quelli della spesa n. 1: nel frattempo un'altra "
+               "finestra ha caricato un'altra spesa o ne ha modificato i dati. Per non "
+               "sovrascrivere il file con dati di un'altra spesa, il salvataggio è stato "
+               "annullato: riaprire o selezionare di nuovo la spesa n. 1."
+            << "0,90";
+    }
+    void unsavedDatesThatCannotBeSavedAreNotOffered()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora().mid(0, 2));
+        if (situation == QLatin1String("nokind")) {
+            // A register is open, no kind is chosen yet: the grid's boxes take typing.
+            registrocondominio& reg = registro();
+            reg.nomecondominio = Value("Aurora");
+            reg.numerocondomini = 3;
+            f.w->Form_Load();
+            QTest::keyClicks(f.w->pag[1], "05/01/2011");
+            f.dialogs.files.enqueue(f.path("spese", 1));
+            f.w->Option1[2]->click();
+        } else {
+            f.apri();
+            if (situation == QLatin1String("nofile"))
+                f.vaia(3);
+            QTest::keyClicks(f.w->pag[3], "05/01/2011");
+            if (situation == QLatin1String("stale"))
+                nuovocaricamento(serie());
+            f.w->VScroll2->setValue(2);
+        }
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{"Le date di pagamento o di sollecito digitate non possono essere "
+                             "salvate e non saranno conservate:\r" +
+                             reason});
+        QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
+        QCOMPARE(f.w->spesatotale->text(), shown);
+        QVERIFY(f.w->Option1[2]->isChecked());
+        QVERIFY(!f.w->datedasalvare);
+        // Nothing was written, and the dates read are the files' own.
+        QVERIFY(!QFile::exists(f.path("spese", 3)));
+        for (int n = 1; n <= 2; ++n) {
+            const LetturaSpesa letta = leggifilespesa(f.path("spese", n), "spese", n == 1);
+            QCOMPARE(std::get<SpesaLetta>(letta).unita[3].pagato, Value(QString()));
+        }
+        QCOMPARE(f.w->pag[3]->text(), QString());
+        // Moving on again asks nothing.
+        f.vaia(3);
+        QCOMPARE(f.boxes.shown.size(), 1);
+    }
+
+    // A kind change refused because the dates could not be saved leaves the kind in use shown.
+    void refusedKindChangeShowsTheKindInUse()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.scriviserie("preventivi", preventiviaurora());
+        f.apri();
+        QTest::keyClicks(f.w->pag[2], "07/01/2011");
+        // A folder in the file's place: the save is possible but fails.
+        QVERIFY(QFile::remove(f.path("spese", 1)));
+        QVERIFY(QDir().mkdir(f.path("spese", 1)));
+        f.boxes.answers.enqueue(answerYes);
+        f.w->Option1[1]->click();
+        QCOMPARE(f.boxes.prompts().size(), 2);
+        QVERIFY(f.boxes.prompts()[0].endsWith(QStringLiteral("salvarle ora?")));
+        QVERIFY(
+            f.boxes.prompts()[1].startsWith(QStringLiteral("La spesa n. 1 non è stata salvata:")));
+        QCOMPARE(f.w->gestione, QStringLiteral("spese"));
+        QVERIFY(f.w->Option1[2]->isChecked());
+        QVERIFY(!f.w->Option1[1]->isChecked());
+        QCOMPARE(f.w->pag[2]->text(), QStringLiteral("07/01/2011"));
+    }
+
     // Every command that reads the series again asks once about dates not yet saved; the
     // window printout of one expense and the check read nothing and ask nothing.
     void commandsThatReadTheSeriesAskFirst_data()
