@@ -352,7 +352,7 @@ void pagamenti::VScroll1_Change()
         sched[i]->setChecked(s.schedastampata[k]);
         nomcond[i]->setText(reg.nomecondomino[k].toText());
         indir[i]->setText(reg.indirizzo[k].toText());
-        spe[i]->setText(s.quota[k].toText());
+        spe[i]->setText(spesamostrata ? s.quota[k].toText() : QString());
         pag[i]->setText(s.pagato[k].toText());
         soll[i]->setText(s.sollecito[k].toText());
         pagann[i]->setText(testototaleunita(s.totaleprogressivo[k]));
@@ -412,6 +412,7 @@ void pagamenti::cancella_Click()
     gestione.clear();
     caricata = false;
     datedasalvare = false;
+    spesamostrata = false;
     if (ExpenseCommands* spese = expenseCommands())
         spese->cancella_Click();
     aggiornapasso();

@@ -75,6 +75,8 @@ public:
     bool caricata = false;
     // Payment or reminder dates typed or stamped since the expense was read or saved.
     bool datedasalvare = false;
+    // The header and the grid's shares show expense n: read from its own file, with an amount.
+    bool spesamostrata = false;
     // The state's mark of the expense this window read last.
     unsigned long long caricamento = 0;
 

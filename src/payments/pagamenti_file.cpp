@@ -224,9 +224,11 @@ void pagamenti::ricostruisci(int n)
         if (!a)
             return;
         letta = leggiserie(*a, n);
-        // A missing file n is a new expense; anything else missing or unreadable stops here,
-        // on the last expense read, rather than counting another expense's shares for it.
-        if (letta.nonletta && (*letta.nonletta < n || letta.errore)) {
+        // A missing file n is a new expense, unless later files exist: then it was deleted
+        // from the series. Anything missing or unreadable but a new expense stops here, on the
+        // last expense read, rather than showing or counting another expense's shares for it.
+        if (letta.nonletta &&
+            (*letta.nonletta < n || letta.errore || archiviatedopo(*a, *letta.nonletta))) {
             critico(messaggiofilemancante(*a, letta));
             n = std::max(letta.lette(), 1);
         }
@@ -239,11 +241,15 @@ void pagamenti::mostraserie(const SerieLetta& letta, int lette, int numero)
     seriespese& s = serie();
     registrocondominio& reg = registro();
     const TotaliProgressivi totali = caricaserie(letta, lette, s, reg);
-    if (lette > 0)
+    caricata = lette == numero;
+    if (lette > 0) {
         caricamento = nuovocaricamento(s);
+        // A new expense has no dates yet: those of the expense before it are not its own.
+        if (!caricata)
+            svuotapagamenti(s, reg.unitsInUse());
+    }
     impostaselezione(numero);
     spesacaricata = numero;
-    caricata = lette == numero;
     datedasalvare = false;
     totanno->setText(testototale(totali.totanno));
     if (lette > 0)
@@ -262,18 +268,15 @@ void pagamenti::mostraspesa(int n)
     const registrocondominio& reg = registro();
     nome->setText(reg.nomecondominio.toText());
     tot->setText(digitsText(reg.numerocondomini));
-    if (!caricata && n == VScroll2->value()) {
-        // No file holds expense n: the header of the expense read before is not its own.
-        spesatotale->clear();
-        tipospesa->clear();
-        dataspesa->clear();
+    // Without its own file, the header and shares in memory are another expense's; without an
+    // amount there is nothing to distribute, whatever the file says of kind and date.
+    spesamostrata = caricata && !s.importospesa[size_t(n)].isBlank();
+    spesatotale->setText(spesamostrata ? s.importospesa[size_t(n)].toText() : QString());
+    tipospesa->setText(spesamostrata ? s.descrizionespesa[size_t(n)].toText() : QString());
+    dataspesa->setText(spesamostrata ? s.datespesa[size_t(n)].toText() : QString());
+    if (!spesamostrata)
         for (int i = 1; i <= 10; ++i)
             spe[i]->clear();
-        return;
-    }
-    spesatotale->setText(s.importospesa[size_t(n)].toText());
-    tipospesa->setText(s.descrizionespesa[size_t(n)].toText());
-    dataspesa->setText(s.datespesa[size_t(n)].toText());
 }
 
 void pagamenti::contaspese()

@@ -440,6 +440,81 @@ private slots:
         QCOMPARE(f.w->totspe->text(), QStringLiteral("1"));
     }
 
+    // The header, shares and dates on screen are always one expense's own. A file missing while
+    // later ones exist was deleted: the window says so and stays on the expense before it. A
+    // number past the series is a new expense, and an archived one with no amount has nothing
+    // to distribute: neither shows a header or shares, and a new one shows no dates.
+    void whatTheWindowShowsAtANumber_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("deleted"); // 0: none
+        QTest::addColumn<bool>("blankAmount2");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("message"); // its start
+        QTest::addColumn<int>("shownNumber");
+        QTest::addColumn<QStringList>("header"); // amount, kind, date
+        QTest::addColumn<QStringList>("spe");
+        QTest::addColumn<QStringList>("pag");
+        QTest::addColumn<QStringList>("pagann");
+        const QStringList none{"", "", ""};
+        QTest::newRow("deleted file with later ones")
+            << 4 << 2 << false << 2 << "Manca il file della spesa n. 2" << 1
+            << QStringList{"150", "pulizia scale", "10/01/2011"}
+            << QStringList{"50,00", "60,00", "40,00"} << QStringList{"12/01/2011", "", ""}
+            << QStringList{"50", "60", "40"};
+        QTest::newRow("new expense past the series")
+            << 2 << 0 << false << 3 << QString() << 3 << none << none << none
+            << QStringList{"50,3", "60,3", "40,3"};
+        QTest::newRow("last file deleted: a new expense")
+            << 3 << 3 << false << 3 << QString() << 3 << none << none << none
+            << QStringList{"50,3", "60,3", "40,3"};
+        QTest::newRow("archived expense with a blank amount")
+            << 2 << 0 << true << 2 << QString() << 2 << none << none
+            << QStringList{"", "20/02/2011", ""} << QStringList{"50", "60", "40"};
+    }
+    void whatTheWindowShowsAtANumber()
+    {
+        QFETCH(int, files);
+        QFETCH(int, deleted);
+        QFETCH(bool, blankAmount2);
+        QFETCH(int, target);
+        QFETCH(QString, message);
+        QFETCH(int, shownNumber);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, spe);
+        QFETCH(QStringList, pag);
+        QFETCH(QStringList, pagann);
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora().mid(0, files);
+        if (blankAmount2) {
+            spese[1].importo.clear();
+            spese[1].unita[1].pagato = QStringLiteral("20/02/2011");
+        }
+        f.scriviserie("spese", spese);
+        f.apri();
+        if (deleted)
+            QVERIFY(QFile::remove(f.path("spese", deleted)));
+        f.vaia(target);
+        if (message.isEmpty()) {
+            QVERIFY(f.boxes.shown.isEmpty());
+        } else {
+            QCOMPARE(f.boxes.shown.size(), 1);
+            QVERIFY(f.boxes.prompts()[0].startsWith(message));
+        }
+        QCOMPARE(f.w->VScroll2->value(), shownNumber);
+        QCOMPARE(f.w->ns->text(), QString::number(shownNumber));
+        QCOMPARE(
+            (QStringList{f.w->spesatotale->text(), f.w->tipospesa->text(), f.w->dataspesa->text()}),
+            header);
+        QCOMPARE(f.colonna(f.w->spe), spe);
+        QCOMPARE(f.colonna(f.w->pag), pag);
+        QCOMPARE(f.colonna(f.w->pagann), pagann);
+        // Reminders and receipts only for a share shown.
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(f.w->unsollecito[i]->isEnabled(),
+                     !spe[i - 1].isEmpty() && pag[i - 1].isEmpty());
+    }
+
     void expenseWithoutFileIsNewAndCannotBeSaved()
     {
         PagamentiFixture f;
