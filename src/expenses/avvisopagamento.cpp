@@ -146,7 +146,7 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
                       tabellaunita(s, reg, tipo), today().toString(QStringLiteral("dd/MM/yyyy"))};
     int avvisi = 0;
     for (int k = 1; k <= reg.unitsInUse(); ++k) {
-        if (!s.pagato[k].isBlank())
+        if (!s.pagato[k].isBlank() || !devepagare(s.quota[k]))
             continue;
         avviso(spesa, k);
         ++avvisi;

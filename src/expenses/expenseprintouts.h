@@ -44,7 +44,7 @@ struct ExpensePrintoutWindow : GuidanceLine {
 // opened.
 void stampaspese(const ExpensePrintoutWindow& window, int stampainserie);
 
-// One payment notice for every unit without a payment date for the current expense, in one
+// One payment notice for every unit without a payment date that owes its share, in one
 // document. Refused, with a message, with no units, for the budget series, and when the
 // expense has no amount or the shares in memory are not its own (rifiutoavvisi). `passo` keeps
 // "sto caricando WORD" once the document is open, and gets its earlier text back after a failure.

@@ -81,6 +81,13 @@ QString messaggiospesasostituita(int n)
         .arg(numberText(n));
 }
 
+bool devepagare(const Value& quota)
+{
+    const std::optional<double> value = quota.toNumber();
+    // Rounded as the share is shown, so that what reads 0,00 asks for nothing.
+    return value && parseItalian(formatNumber(*value, NumberFormat::Money)).value_or(0) > 0;
+}
+
 void svuotapagamenti(seriespese& s, int units)
 {
     for (int k = 1; k <= units && k <= seriespese::maxcondomini; ++k) {

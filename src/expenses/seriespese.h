@@ -86,6 +86,12 @@ double sommariscaldamento(const registrocondominio& reg, int unit);
 // carry (name, unit count, owners, addresses, millesimi).
 void cancellaspese(seriespese& s, registrocondominio& reg);
 
+// Whether a unit's share asks for money: it reads as a number that shows above 0,00 once
+// rounded to the cent. A share of 0,00 (a unit that takes no part), a negative one (a refund),
+// a blank one or one that is not a number owes nothing: it gets no payment notice, reminder or
+// receipt.
+bool devepagare(const Value& quota);
+
 // A new expense, or one written under another number or kind, starts with no payment or
 // reminder date: those of the expense loaded before must not be saved into it.
 void svuotapagamenti(seriespese& s, int units);

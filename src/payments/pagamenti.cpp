@@ -251,12 +251,24 @@ void pagamenti::Option1_Click(int Index)
     aggiornapasso();
     // Changing kind reads the series again: dates not yet saved would be lost.
     if (!chiedisalvataggio()) {
-        Option1[gestione == gestionepreventivi ? 1 : 2]->setChecked(true);
+        mostragestione();
         return;
     }
     impostagestione(Index);
     impostaselezione(1);
     VScroll2_Change();
+}
+
+void pagamenti::mostragestione()
+{
+    if (gestione == gestionepreventivi)
+        Option1[1]->setChecked(true);
+    else if (gestione == gestionespese)
+        Option1[2]->setChecked(true);
+    else {
+        uncheckOption(Option1[1]);
+        uncheckOption(Option1[2]);
+    }
 }
 
 void pagamenti::impostagestione(int Index)
@@ -318,7 +330,9 @@ void pagamenti::dateChange(int Index, Rows<TextBox>& boxes, bool pagamento)
 
 void pagamenti::abilitapulsanti(int Index)
 {
-    const bool libero = pag[Index]->text().isEmpty() && !nomcond[Index]->text().isEmpty();
+    // A reminder or receipt is for a unit shown with a share it has still to pay.
+    const bool libero = pag[Index]->text().isEmpty() && !nomcond[Index]->text().isEmpty() &&
+                        devepagare(Value(spe[Index]->text()));
     unsollecito[Index]->setEnabled(libero);
     unaricevuta[Index]->setEnabled(libero);
 }
@@ -338,7 +352,7 @@ void pagamenti::VScroll1_Change()
         sched[i]->setChecked(s.schedastampata[k]);
         nomcond[i]->setText(reg.nomecondomino[k].toText());
         indir[i]->setText(reg.indirizzo[k].toText());
-        spe[i]->setText(s.quota[k].toText());
+        spe[i]->setText(spesamostrata ? s.quota[k].toText() : QString());
         pag[i]->setText(s.pagato[k].toText());
         soll[i]->setText(s.sollecito[k].toText());
         pagann[i]->setText(testototaleunita(s.totaleprogressivo[k]));
@@ -398,6 +412,7 @@ void pagamenti::cancella_Click()
     gestione.clear();
     caricata = false;
     datedasalvare = false;
+    spesamostrata = false;
     if (ExpenseCommands* spese = expenseCommands())
         spese->cancella_Click();
     aggiornapasso();

@@ -75,6 +75,8 @@ public:
     bool caricata = false;
     // Payment or reminder dates typed or stamped since the expense was read or saved.
     bool datedasalvare = false;
+    // The header and the grid's shares show expense n: read from its own file, with an amount.
+    bool spesamostrata = false;
     // The state's mark of the expense this window read last.
     unsigned long long caricamento = 0;
 
@@ -127,6 +129,8 @@ private:
     StatoFinestraPagamenti stato() const;
     bool gestionescelta() const;
     void impostagestione(int Index);
+    // The kind options show the kind in use, none while none is.
+    void mostragestione();
     void dateChange(int Index, Rows<TextBox>& boxes, bool pagamento);
     void abilitapulsanti(int Index);
 
@@ -136,8 +140,15 @@ private:
     // Reads the first file of a series picked in the open dialog, which then names the series;
     // nothing when cancelled or unreadable (after saying why).
     std::optional<SpesaLetta> apriprimofile();
-    // Unsaved dates: asks once whether to save them before they would be read over; false when
-    // they were to be saved and could not be, and the command must stop.
+    // Why the expense read last cannot be saved now, with the message's icon.
+    struct Rifiuto {
+        QString messaggio;
+        int icona = 0;
+    };
+    std::optional<Rifiuto> rifiutosalvataggio() const;
+    // Unsaved dates: asks once whether to save them before they would be read over, or, when
+    // they cannot be saved, says so and drops them; false when they were to be saved and could
+    // not be, and the command must stop.
     bool chiedisalvataggio();
     // Saves the expense read last; false when refused or failed, after saying why.
     bool salva();

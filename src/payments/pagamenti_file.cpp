@@ -64,10 +64,36 @@ std::optional<SpesaLetta> pagamenti::apriprimofile()
     return std::move(std::get<SpesaLetta>(primo));
 }
 
+std::optional<pagamenti::Rifiuto> pagamenti::rifiutosalvataggio() const
+{
+    if (gestione.isEmpty())
+        return Rifiuto{messaggiogestione(), style::Critical};
+    if (!caricata)
+        return Rifiuto{QStringLiteral("Non vi è nessuna spesa da salvare: prelevare i dati "
+                                      "dall'archivio."),
+                       style::Exclamation};
+    if (serie().caricamento != caricamento)
+        return Rifiuto{messaggiospesasostituita(spesacaricata), style::Critical};
+    const std::variant<ArchivioSpese, QString> a = archivio();
+    if (const QString* messaggio = std::get_if<QString>(&a))
+        return Rifiuto{*messaggio, style::Critical};
+    return std::nullopt;
+}
+
 bool pagamenti::chiedisalvataggio()
 {
     if (!datedasalvare)
         return true;
+    if (const std::optional<Rifiuto> rifiuto = rifiutosalvataggio()) {
+        // Offering a save that cannot happen would stop the command every time: the dates
+        // are dropped, the user is told why, and the command goes on.
+        msgbox(QStringLiteral("Le date di pagamento o di sollecito digitate non possono essere "
+                              "salvate e non saranno conservate:\r") +
+                   rifiuto->messaggio,
+               style::Exclamation, identity().titolocontrollo);
+        datedasalvare = false;
+        return true;
+    }
     const int risposta =
         msgbox(QStringLiteral("Le date di pagamento o di sollecito della spesa n.%1 non sono "
                               "state salvate: salvarle ora?")
@@ -132,30 +158,19 @@ void pagamenti::salva_Click()
 
 bool pagamenti::salva()
 {
-    if (gestione.isEmpty()) {
-        critico(messaggiogestione());
+    if (const std::optional<Rifiuto> rifiuto = rifiutosalvataggio()) {
+        msgbox(rifiuto->messaggio, rifiuto->icona, identity().titolocontrollo);
+        // Dates typed into another expense's state went with it; asking again saves nothing.
+        if (serie().caricamento != caricamento)
+            datedasalvare = false;
         return false;
     }
-    if (!caricata) {
-        msgbox(QStringLiteral("Non vi è nessuna spesa da salvare: prelevare i dati "
-                              "dall'archivio."),
-               style::Exclamation, identity().titolocontrollo);
-        return false;
-    }
-    if (serie().caricamento != caricamento) {
-        critico(messaggiospesasostituita(spesacaricata));
-        // What was typed went with the state it was typed into; asking again saves nothing.
-        datedasalvare = false;
-        return false;
-    }
-    const std::optional<ArchivioSpese> a = archiviooppure();
-    if (!a)
-        return false;
+    const ArchivioSpese a = std::get<ArchivioSpese>(archivio());
     // The expense read last: when a move asks to save first, the selection has already moved.
     const int n = spesacaricata;
-    nomefile = a->nomefile(n);
+    nomefile = a.nomefile(n);
     if (const std::optional<FileError> error =
-            salvaspesa(a->percorso(n), serie(), registro(), n, gestione)) {
+            salvaspesa(a.percorso(n), serie(), registro(), n, gestione)) {
         critico(QStringLiteral("La spesa n.%1 non è stata salvata:\r%2")
                     .arg(numberText(n), error->message));
         return false;
@@ -209,9 +224,11 @@ void pagamenti::ricostruisci(int n)
         if (!a)
             return;
         letta = leggiserie(*a, n);
-        // A missing file n is a new expense; anything else missing or unreadable stops here,
-        // on the last expense read, rather than counting another expense's shares for it.
-        if (letta.nonletta && (*letta.nonletta < n || letta.errore)) {
+        // A missing file n is a new expense, unless later files exist: then it was deleted
+        // from the series. Anything missing or unreadable but a new expense stops here, on the
+        // last expense read, rather than showing or counting another expense's shares for it.
+        if (letta.nonletta &&
+            (*letta.nonletta < n || letta.errore || archiviatedopo(*a, *letta.nonletta))) {
             critico(messaggiofilemancante(*a, letta));
             n = std::max(letta.lette(), 1);
         }
@@ -224,11 +241,15 @@ void pagamenti::mostraserie(const SerieLetta& letta, int lette, int numero)
     seriespese& s = serie();
     registrocondominio& reg = registro();
     const TotaliProgressivi totali = caricaserie(letta, lette, s, reg);
-    if (lette > 0)
+    caricata = lette == numero;
+    if (lette > 0) {
         caricamento = nuovocaricamento(s);
+        // A new expense has no dates yet: those of the expense before it are not its own.
+        if (!caricata)
+            svuotapagamenti(s, reg.unitsInUse());
+    }
     impostaselezione(numero);
     spesacaricata = numero;
-    caricata = lette == numero;
     datedasalvare = false;
     totanno->setText(testototale(totali.totanno));
     if (lette > 0)
@@ -247,18 +268,15 @@ void pagamenti::mostraspesa(int n)
     const registrocondominio& reg = registro();
     nome->setText(reg.nomecondominio.toText());
     tot->setText(digitsText(reg.numerocondomini));
-    if (!caricata && n == VScroll2->value()) {
-        // No file holds expense n: the header of the expense read before is not its own.
-        spesatotale->clear();
-        tipospesa->clear();
-        dataspesa->clear();
+    // Without its own file, the header and shares in memory are another expense's; without an
+    // amount there is nothing to distribute, whatever the file says of kind and date.
+    spesamostrata = caricata && !s.importospesa[size_t(n)].isBlank();
+    spesatotale->setText(spesamostrata ? s.importospesa[size_t(n)].toText() : QString());
+    tipospesa->setText(spesamostrata ? s.descrizionespesa[size_t(n)].toText() : QString());
+    dataspesa->setText(spesamostrata ? s.datespesa[size_t(n)].toText() : QString());
+    if (!spesamostrata)
         for (int i = 1; i <= 10; ++i)
             spe[i]->clear();
-        return;
-    }
-    spesatotale->setText(s.importospesa[size_t(n)].toText());
-    tipospesa->setText(s.descrizionespesa[size_t(n)].toText());
-    dataspesa->setText(s.datespesa[size_t(n)].toText());
 }
 
 void pagamenti::contaspese()

@@ -349,16 +349,30 @@ void pagamenti::lettere(Lettera tipo, int singola)
     const registrocondominio& reg = registro();
     const int units = reg.unitsInUse();
     const int n = VScroll2->value();
-    const QString precedente = printoutsteps::begin(lineaguida(), caricando);
+    const bool sollecito = tipo == Lettera::Sollecito;
 
+    // A letter asks for, or acknowledges, a sum: a unit that owes none gets no letter and no
+    // date, in the run over all units and from its row alike.
     std::vector<int> scelte;
-    if (singola > 0)
-        scelte.push_back(std::min(singola, seriespese::maxcondomini));
-    else
+    if (singola > 0) {
+        const int k = std::min(singola, seriespese::maxcondomini);
+        if (!devepagare(s.quota[size_t(k)])) {
+            msgbox(QStringLiteral("Il condomino n.%1 non ha nessuna somma da pagare per la spesa "
+                                  "n.%2: %3")
+                       .arg(numberText(k), numberText(n),
+                            sollecito ? QStringLiteral("il sollecito non è stato stampato.")
+                                      : QStringLiteral("la ricevuta non è stata stampata.")),
+                   style::Exclamation, identity().titolocontrollo);
+            return;
+        }
+        scelte.push_back(k);
+    } else {
         for (int k = 1; k <= units; ++k)
-            if (s.pagato[size_t(k)].isBlank())
+            if (s.pagato[size_t(k)].isBlank() && devepagare(s.quota[size_t(k)]))
                 scelte.push_back(k);
+    }
 
+    const QString precedente = printoutsteps::begin(lineaguida(), caricando);
     const QString oggi = today().toString(QStringLiteral("dd/MM/yyyy"));
     const DatiLettera dati{n,
                            annodi(s.datespesa[size_t(n)]),
@@ -374,7 +388,6 @@ void pagamenti::lettere(Lettera tipo, int singola)
                              testo(reg.indirizzo[size_t(k)]), testo(s.quota[size_t(k)])};
         scrivilettera(tipo, c, dati, d, singola <= 0 && k < units);
     }
-    const bool sollecito = tipo == Lettera::Sollecito;
     const QString documento =
         (sollecito ? QStringLiteral("Solleciti - ") : QStringLiteral("Ricevute - ")) + c.nome +
         QStringLiteral(" - spesa n.") + numberText(n);

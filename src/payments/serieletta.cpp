@@ -28,6 +28,14 @@ SerieLetta leggiserie(const ArchivioSpese& archivio, int fino)
     return serie;
 }
 
+bool archiviatedopo(const ArchivioSpese& archivio, int numero)
+{
+    for (int e = numero + 1; e <= seriespese::maxspese; ++e)
+        if (QFileInfo::exists(archivio.percorso(e)))
+            return true;
+    return false;
+}
+
 QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie)
 {
     const int e = serie.nonletta.value_or(0);
@@ -39,10 +47,11 @@ QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& s
 
 void TotaliProgressivi::aggiungi(const SpesaLetta& spesa)
 {
-    if (spesa.importospesa.isBlank())
-        return;
-    totanno += spesa.importospesa.toNumberOr0();
-    if (!(leadingNumber(spesa.importospesa.toText()) > 0))
+    const std::optional<double> importo = spesa.importospesa.toNumber();
+    totanno += importo.value_or(0);
+    // The same expenses count for the units as for the overall total, so that the units'
+    // totals add up to it.
+    if (!importo || *importo == 0)
         return;
     for (int k = 1; k <= spesa.numerocondomini; ++k)
         unita[size_t(k)] += spesa.unita[size_t(k)].quota.toNumberOr0();

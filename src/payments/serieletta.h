@@ -22,6 +22,10 @@ struct SerieLetta {
 
 SerieLetta leggiserie(const ArchivioSpese& archivio, int fino);
 
+// Whether any file of the series after number `numero` exists: a missing file with later
+// ones was deleted from the series, not yet to be written.
+bool archiviatedopo(const ArchivioSpese& archivio, int numero);
+
 // The message that stops a command when file `numero` of a series it needs is missing or
 // cannot be read.
 QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie);
@@ -32,9 +36,9 @@ struct TotaliProgressivi {
     double totanno = 0;
     std::vector<double> unita = std::vector<double>(seriespese::maxcondomini + 1, 0.0);
 
-    // Adds expense `spesa`: every amount that is not blank counts in the overall total by its
-    // Italian reading (an unreadable one as 0); the unit shares count only when the amount's
-    // leading number is above 0, so "0,90" or a negative amount adds nothing to the units.
+    // Adds expense `spesa`: its amount by its Italian reading to the overall total (a blank or
+    // unreadable one as 0), and every unit's share to the unit's total when the amount reads as
+    // a number other than 0, small ("0,90") and negative (a refund) ones included.
     void aggiungi(const SpesaLetta& spesa);
 };
 

@@ -186,8 +186,6 @@ private slots:
         fillExpense(3, 4);
         serie().pagato[1] = Value("01/04/2011");
         serie().pagato[3] = Value("01/04/2011");
-        serie().partecipa[2] = Value(0);
-        serie().quota[2] = Value("0,00");
         ExpensePrintoutRun run;
         run.probe.numero = 4;
         run.probe.gestione = QString();
@@ -204,8 +202,7 @@ private slots:
                                       texts.indexOf(QStringLiteral("Data: ") + after)));
         QVERIFY(date > 0);
         texts[date] = QStringLiteral("Data: today");
-        // Unit 2 takes no part and has not paid: its notice names its share all the same. It is
-        // not the last unit, so a page break follows.
+        // Unit 2 alone has not paid: it is not the last unit, so a page break follows.
         QCOMPARE(texts,
                  QStringList({"Condominio: Roma",
                               "",
@@ -224,7 +221,7 @@ private slots:
                               "",
                               "Si invita la S/V a voler pagare il contributo relativo alla sua "
                               "proprietà e riguardante la spesa in oggetto.",
-                              "La somma da pagare è la seguente: euro 0,00",
+                              "La somma da pagare è la seguente: euro 200,00",
                               "Il calcolo è stato effettuato secondo i seguenti criteri:",
                               "la spesa da ripartire è stata moltiplicata per i millesimi di "
                               "proprietà e diviso per 1000.",
@@ -267,8 +264,8 @@ private slots:
                                             "uso", "risc.", "1/3", "perc.2/3", "rip.spese"}));
         QCOMPARE(units.row(2), QStringList({"sì", " 1", "Condomino 1", "Via 1", "1", "101,5",
                                             "10,125", "31,5", "", "10", "100,00"}));
-        QCOMPARE(units.row(3), QStringList({"no", " 2", "Condomino 2", "Via 2", "2", "102,5",
-                                            "10,250", "32,5", "", "20", "0,00"}));
+        QCOMPARE(units.row(3), QStringList({"sì", " 2", "Condomino 2", "Via 2", "2", "102,5",
+                                            "10,250", "32,5", "", "20", "200,00"}));
         QCOMPARE(units.row(4), QStringList({"sì", " 3", "Condomino 3", "Via 3", "3", "103,5",
                                             "10,375", "33,5", "", "30", "300,00"}));
         QCOMPARE(rightColumns(units), QList<int>({5, 6, 7, 8, 9, 10, 11}));
@@ -343,6 +340,28 @@ private slots:
         QCOMPARE(texts.count(testoart1126()), article ? 2 : 0);
         QVERIFY(testoart1126().startsWith(
             QStringLiteral("ART.1126 - LASTRICI SOLARI DI USO ESCLUSIVO - Quando l'uso")));
+    }
+
+    // A notice asks for a sum: a unit whose share shows 0,00 (taking no part) or is a refund
+    // gets none, though it has not paid; every unit still stands in the distribution table.
+    void noNoticeForAUnitThatOwesNothing()
+    {
+        fillExpense(5);
+        serie().partecipa[2] = Value(0);
+        const QStringList quote{"100,00", "0,00", "-80,30", "0,004", "0,01"};
+        for (int k = 1; k <= 5; ++k)
+            serie().quota[k] = Value(quote[k - 1]);
+        ExpensePrintoutRun run;
+        avvisopagamento(run.probe.window());
+        const auto doc = run.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(addressees(*doc), QList<int>({1, 5}));
+        QVERIFY(!doc->paragraphTexts().contains(
+            QStringLiteral("La somma da pagare è la seguente: euro -80,30")));
+        QCOMPARE(pageBreaks(*doc), 1); // after unit 1; none after unit 5, the last
+        QCOMPARE(doc->tables.size(), 4);
+        QCOMPARE(doc->tables[1].rows(), 6);
+        QCOMPARE(doc->tables[1].text(4, 11), QStringLiteral("-80,30"));
     }
 
     // With every unit paid the document is empty, and no table is aligned.

@@ -16,6 +16,8 @@ private slots:
     void presetsFillUnitsInUseOnly();
     void clearingKeepsPaymentDatesTypeAndCards();
     void emptyingPaymentsStopsAtTheUnitCount();
+    void aUnitOwesOnlyAShareAboveZeroToTheCent_data();
+    void aUnitOwesOnlyAShareAboveZeroToTheCent();
 };
 
 void TestSeriespese::heatingSumIsCutAfterEachRoom_data()
@@ -111,6 +113,35 @@ void TestSeriespese::emptyingPaymentsStopsAtTheUnitCount()
     QCOMPARE(s.pagato[2], Value(QString()));
     QCOMPARE(s.sollecito[1], Value(QString()));
     QCOMPARE(s.pagato[3], Value(QStringLiteral("01/01/2026")));
+}
+
+void TestSeriespese::aUnitOwesOnlyAShareAboveZeroToTheCent_data()
+{
+    QTest::addColumn<QString>("quota"); // as valueOf writes it
+    QTest::addColumn<bool>("owes");
+    QTest::newRow("a share") << "60,00" << true;
+    QTest::newRow("thousands") << "1.234,56" << true;
+    QTest::newRow("one cent") << "0,01" << true;
+    QTest::newRow("half a cent shows 0,01") << "0,005" << true;
+    QTest::newRow("taking no part") << "0,00" << false;
+    QTest::newRow("zero as typed") << "0" << false;
+    QTest::newRow("under half a cent shows 0,00") << "0,004" << false;
+    QTest::newRow("a refund") << "-80,30" << false;
+    QTest::newRow("a tiny refund shows 0,00") << "-0,004" << false;
+    QTest::newRow("number from a file") << "#12.5" << true;
+    QTest::newRow("number 0") << "#0" << false;
+    QTest::newRow("number under half a cent") << "#0.0049" << false;
+    QTest::newRow("empty text") << "~" << false;
+    QTest::newRow("never set") << "" << false;
+    QTest::newRow("not a number") << "sessanta" << false;
+    QTest::newRow("beyond any number") << "1e400" << false;
+}
+
+void TestSeriespese::aUnitOwesOnlyAShareAboveZeroToTheCent()
+{
+    QFETCH(QString, quota);
+    QFETCH(bool, owes);
+    QCOMPARE(devepagare(valueOf(quota)), owes);
 }
 
 QTEST_GUILESS_MAIN(TestSeriespese)

@@ -32,11 +32,12 @@ public:
 };
 
 // Condominium "Aurora" of three units and its actual-expense series of 2011, worked out by
-// hand: running totals after each expense (overall; units 1, 2, 3):
+// hand: running totals after each expense (overall; units 1, 2, 3), the units' adding up to
+// the overall one:
 //   1 "150"       150      50     60     40
-//   2 "0,90"      150,9    (leading number 0: the units add nothing)
-//   3 "-20"       130,9    (negative: the units add nothing)
-//   4 "1.234,56"  1365,46  461,52 471,52 451,52
+//   2 "0,90"      150,9    50,3   60,3   40,3
+//   3 "-20"       130,9    43,63  53,63  33,64
+//   4 "1.234,56"  1365,46  455,15 465,15 445,16
 inline QList<SpesaFile> seriespeseaurora()
 {
     auto unita = [](const QString& q1, const QString& q2, const QString& q3) {

@@ -10,13 +10,15 @@ using namespace vemiro::testing;
 namespace
 {
 
-// Four units and five actual expenses of 2011, worked out by hand from the reading rules:
-//   e  amount      leading  Italian  units add?  totanno  unit totals 1..4
-//   1  "1.234,50"  1.234    1234.5   yes         1234,5   308,63 308,63 308,62 308,62
-//   2  "0,90"      0        0.9      no          1235,4   same
-//   3  "-40"       -40      -40      no          1195,4   same
-//   4  "200"       200      200      yes         1395,4   375,3  375,3  308,62 375,28
-//   5  "12.5"      12.5     125      yes         1520,4   406,55 406,55 339,87 406,53
+// Four units and five actual expenses of 2011, worked out by hand from the reading rules; every
+// amount that reads as a number other than 0 adds its shares, so the unit totals add up to
+// totanno:
+//   e  amount      Italian  totanno  unit totals 1..4
+//   1  "1.234,50"  1234.5   1234,5   308,63 308,63 308,62 308,62
+//   2  "0,90"      0.9      1235,4   308,86 308,86 308,84 308,84
+//   3  "-40"       -40      1195,4   298,86 298,86 298,84 298,84
+//   4  "200"       200      1395,4   365,53 365,53 298,84 365,5
+//   5  "12.5"      125      1520,4   396,78 396,78 330,09 396,75
 // Unit 3 takes no part in expense 4 (share 0,00).
 QList<UnitaFile> quattro(const QStringList& quote)
 {
@@ -79,15 +81,17 @@ private slots:
         const QStringList primi{"308,63", "308,63", "308,62", "308,62"};
         QTest::newRow("thousands") << "spese" << 1 << "1234,5" << primi << "1.234,50"
                                    << "5";
-        QTest::newRow("below one") << "spese" << 2 << "1235,4" << primi << "0,90"
+        QTest::newRow("below one") << "spese" << 2 << "1235,4"
+                                   << QStringList{"308,86", "308,86", "308,84", "308,84"} << "0,90"
                                    << "5";
-        QTest::newRow("negative") << "spese" << 3 << "1195,4" << primi << "-40"
+        QTest::newRow("negative") << "spese" << 3 << "1195,4"
+                                  << QStringList{"298,86", "298,86", "298,84", "298,84"} << "-40"
                                   << "5";
         QTest::newRow("one unit out") << "spese" << 4 << "1395,4"
-                                      << QStringList{"375,3", "375,3", "308,62", "375,28"} << "200"
+                                      << QStringList{"365,53", "365,53", "298,84", "365,5"} << "200"
                                       << "5";
         QTest::newRow("point typed")
-            << "spese" << 5 << "1520,4" << QStringList{"406,55", "406,55", "339,87", "406,53"}
+            << "spese" << 5 << "1520,4" << QStringList{"396,78", "396,78", "330,09", "396,75"}
             << "12.5"
             << "5";
         QTest::newRow("budget 1") << "preventivi" << 1 << "400"
@@ -164,9 +168,9 @@ private slots:
                                         trattini, "66,67"}));
         QCOMPARE(t.row(6),
                  (QStringList{" 5", "12.5", "luce", "14/05/2011", trattini, trattini, "31,25"}));
-        QCOMPARE(t.row(7), (QStringList{"totali", "1520,4", "", "", "", "", "406,55"}));
+        QCOMPARE(t.row(7), (QStringList{"totali", "1520,4", "", "", "", "", "396,78"}));
         QCOMPARE(f.w->VScroll2->value(), 5);
-        QCOMPARE(f.colonna(f.w->pagann, 4), (QStringList{"406,55", "406,55", "339,87", "406,53"}));
+        QCOMPARE(f.colonna(f.w->pagann, 4), (QStringList{"396,78", "396,78", "330,09", "396,75"}));
     }
 
     void balanceOfTheSeries()
@@ -207,13 +211,12 @@ private slots:
         const auto doc = f.lastDocument();
         QVERIFY(doc);
         const QStringList outline = doc->outline();
+        // Unit 3 takes no part: it owes nothing and gets no letter.
         QCOMPARE(outline.filter("Oggetto:"),
                  (QStringList{"Oggetto: sollecito di pagamento al condomino n. 1",
-                              "Oggetto: sollecito di pagamento al condomino n. 3",
                               "Oggetto: sollecito di pagamento al condomino n. 4"}));
         QCOMPARE(outline.filter("La somma da pagare"),
                  (QStringList{"La somma da pagare è la seguente: euro 66,67.",
-                              "La somma da pagare è la seguente: euro 0,00.",
                               "La somma da pagare è la seguente: euro 66,66."}));
         QVERIFY(outline.contains("GESTIONE SPESE  2011  (spesa n. 4)"));
         QVERIFY(outline.contains("Totale progressivo spese : euro 1395,4"));
@@ -222,10 +225,10 @@ private slots:
             {"GESTIONE SPESE  2011  (spesa n. 4)", 12},
             {"numero condomini:  4", 12},
             {QString(80, u' ') + "Al condomino", 12},
-            {QString(80, u' ') + "Verdi", 12},
-            {QString(80, u' ') + "Via Po 3", 12},
-            {"Oggetto: sollecito di pagamento al condomino n. 3", 10},
-            {"La somma da pagare è la seguente: euro 0,00.", 10},
+            {QString(80, u' ') + "Neri", 12},
+            {QString(80, u' ') + "Via Po 4", 12},
+            {"Oggetto: sollecito di pagamento al condomino n. 4", 10},
+            {"La somma da pagare è la seguente: euro 66,66.", 10},
             {"Data: 15/03/2026", 10},
             {"L'Amministratore", 10},
             {QString(26, u'_'), 10},
@@ -235,9 +238,9 @@ private slots:
         int breaks = 0;
         for (const DocxParagraph& p : doc->paragraphs)
             breaks += int(p.text.count(QChar(12)));
-        QCOMPARE(breaks, 2); // none after the letter of unit 4, the last
+        QCOMPARE(breaks, 1); // none after the letter of unit 4, the last
         const QString oggi("15/03/2026");
-        QCOMPARE(f.colonna(f.w->soll, 4), (QStringList{oggi, "", oggi, oggi}));
+        QCOMPARE(f.colonna(f.w->soll, 4), (QStringList{oggi, "", "", oggi}));
         QCOMPARE(f.colonna(f.w->pag, 4), (QStringList{"", "20/04/2011", "", ""}));
     }
 
@@ -385,11 +388,11 @@ private slots:
         QCOMPARE(doc->tables[0].row(5),
                  (QStringList{"tipo di calcolo", "art.1126 Codice Civile (lastrici solari)"}));
         QCOMPARE(doc->tables[2].row(4),
-                 (QStringList{" 3", "Verdi", "Via Po 3", "0,00", trattini, trattini, "308,62"}));
+                 (QStringList{" 3", "Verdi", "Via Po 3", "0,00", trattini, trattini, "298,84"}));
         QCOMPARE(doc->tables[5].row(3),
-                 (QStringList{" 2", "Bianchi", "Via Po 2", "31,25", trattini, trattini, "406,55"}));
+                 (QStringList{" 2", "Bianchi", "Via Po 2", "31,25", trattini, trattini, "396,78"}));
         QCOMPARE(doc->tables[5].row(5),
-                 (QStringList{" 4", "Neri", "Via Po 4", "31,25", trattini, trattini, "406,53"}));
+                 (QStringList{" 4", "Neri", "Via Po 4", "31,25", trattini, trattini, "396,75"}));
         QCOMPARE(doc->tables[3].row(2), (QStringList{"somma da ripartire", "12.5"}));
         QCOMPARE(f.w->VScroll2->value(), 6);
         QCOMPARE(f.w->spesatotale->text(), QString());

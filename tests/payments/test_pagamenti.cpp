@@ -2,6 +2,7 @@
 
 #include "expenses/filespesa.h"
 #include "platform/messagebox.h"
+#include "platform/numbers.h"
 
 #include <QDir>
 #include <QTest>
@@ -21,12 +22,13 @@ private slots:
         QTest::addColumn<QString>("totanno");
         QTest::addColumn<QStringList>("pagann");
         QTest::addColumn<QString>("spesatotale");
-        const QStringList first{"50", "60", "40"};
-        QTest::newRow("1") << 1 << "150" << first << "150";
-        QTest::newRow("2: leading number 0") << 2 << "150,9" << first << "0,90";
-        QTest::newRow("3: negative") << 3 << "130,9" << first << "-20";
+        QTest::newRow("1") << 1 << "150" << QStringList{"50", "60", "40"} << "150";
+        QTest::newRow("2: leading number 0")
+            << 2 << "150,9" << QStringList{"50,3", "60,3", "40,3"} << "0,90";
+        QTest::newRow("3: negative")
+            << 3 << "130,9" << QStringList{"43,63", "53,63", "33,64"} << "-20";
         QTest::newRow("4: thousands mark")
-            << 4 << "1365,46" << QStringList{"461,52", "471,52", "451,52"} << "1.234,56";
+            << 4 << "1365,46" << QStringList{"455,15", "465,15", "445,16"} << "1.234,56";
     }
     void runningTotalsAfterEachExpense()
     {
@@ -49,6 +51,43 @@ private slots:
         QCOMPARE(f.w->tot->text(), QStringLiteral("3"));
         QCOMPARE(f.colonna(f.w->nomcond), (QStringList{"Rossi", "Bianchi", "Verdi"}));
         QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    // Every expense with an amount counts for the units as for the overall total, small and
+    // negative ones too: after each expense the units' totals add up to the overall total, in
+    // the grid and on the account card.
+    void unitTotalsAddUpToTheOverallTotal()
+    {
+        PagamentiFixture f;
+        auto unita = [](const QString& q1, const QString& q2, const QString& q3) {
+            return QList<UnitaFile>{{"Rossi", "Via Roma 1", q1, {}, {}},
+                                    {"Bianchi", "Via Roma 2", q2, {}, {}},
+                                    {"Verdi", "Via Roma 3", q3, {}, {}}};
+        };
+        f.scriviserie(
+            "spese",
+            {{"150", "pulizia", "10/01/2011", 1, unita("50,00", "60,00", "40,00")},
+             {"0,50", "bollo", "11/01/2011", 1, unita("0,17", "0,17", "0,16")},
+             {"-300", "rimborso", "12/01/2011", 1, unita("-100,00", "-120,00", "-80,00")}});
+        f.apri();
+        const QStringList totanno{"150", "150,5", "-149,5"};
+        const QList<QStringList> pagann{
+            {"50", "60", "40"}, {"50,17", "60,17", "40,16"}, {"-49,83", "-59,83", "-39,84"}};
+        for (int n = 1; n <= 3; ++n) {
+            f.vaia(n);
+            QCOMPARE(f.w->totanno->text(), totanno[n - 1]);
+            QCOMPARE(f.colonna(f.w->pagann), pagann[n - 1]);
+            double sum = 0;
+            for (const QString& total : f.colonna(f.w->pagann))
+                sum += parseItalian(total).value_or(0);
+            QCOMPARE(formatNumber(sum, NumberFormat::Money),
+                     formatNumber(*parseItalian(f.w->totanno->text()), NumberFormat::Money));
+        }
+        f.w->sched[2]->click();
+        const auto doc = f.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables[0].row(5),
+                 (QStringList{"totali", "-149,5", "", "", "", "", "-59,83"}));
     }
 
     void budgetSeriesHasTotalsAndNoDates()
@@ -193,6 +232,96 @@ private slots:
         QCOMPARE(std::get<SpesaLetta>(due).unita[2].pagato, Value(QString()));
     }
 
+    // Dates that cannot be saved are not offered a save that would fail and stop the command:
+    // the user is told why they are dropped, and the command goes on.
+    void unsavedDatesThatCannotBeSavedAreNotOffered_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown"); // the amount shown once the command went on
+        QTest::newRow("no kind chosen") << "nokind"
+                                        << "Scegliere il tipo di gestione (preventivi o spese)."
+                                        << "150";
+        QTest::newRow("new expense without a file")
+            << "nofile"
+            << "Non vi è nessuna spesa da salvare: prelevare i dati dall'archivio."
+            << "0,90";
+        QTest::newRow("another window loaded another expense")
+            << "stale"
+            << "I dati in memoria non sono più quelli della spesa n. 1: nel frattempo un'altra "
+               "finestra ha caricato un'altra spesa o ne ha modificato i dati. Per non "
+               "sovrascrivere il file con dati di un'altra spesa, il salvataggio è stato "
+               "annullato: riaprire o selezionare di nuovo la spesa n. 1."
+            << "0,90";
+    }
+    void unsavedDatesThatCannotBeSavedAreNotOffered()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora().mid(0, 2));
+        if (situation == QLatin1String("nokind")) {
+            // A register is open, no kind is chosen yet: the grid's boxes take typing.
+            registrocondominio& reg = registro();
+            reg.nomecondominio = Value("Aurora");
+            reg.numerocondomini = 3;
+            f.w->Form_Load();
+            QTest::keyClicks(f.w->pag[1], "05/01/2011");
+            f.dialogs.files.enqueue(f.path("spese", 1));
+            f.w->Option1[2]->click();
+        } else {
+            f.apri();
+            if (situation == QLatin1String("nofile"))
+                f.vaia(3);
+            QTest::keyClicks(f.w->pag[3], "05/01/2011");
+            if (situation == QLatin1String("stale"))
+                nuovocaricamento(serie());
+            f.w->VScroll2->setValue(2);
+        }
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{"Le date di pagamento o di sollecito digitate non possono essere "
+                             "salvate e non saranno conservate:\r" +
+                             reason});
+        QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
+        QCOMPARE(f.w->spesatotale->text(), shown);
+        QVERIFY(f.w->Option1[2]->isChecked());
+        QVERIFY(!f.w->datedasalvare);
+        // Nothing was written, and the dates read are the files' own.
+        QVERIFY(!QFile::exists(f.path("spese", 3)));
+        for (int n = 1; n <= 2; ++n) {
+            const LetturaSpesa letta = leggifilespesa(f.path("spese", n), "spese", n == 1);
+            QCOMPARE(std::get<SpesaLetta>(letta).unita[3].pagato, Value(QString()));
+        }
+        QCOMPARE(f.w->pag[3]->text(), QString());
+        // Moving on again asks nothing.
+        f.vaia(3);
+        QCOMPARE(f.boxes.shown.size(), 1);
+    }
+
+    // A kind change refused because the dates could not be saved leaves the kind in use shown.
+    void refusedKindChangeShowsTheKindInUse()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.scriviserie("preventivi", preventiviaurora());
+        f.apri();
+        QTest::keyClicks(f.w->pag[2], "07/01/2011");
+        // A folder in the file's place: the save is possible but fails.
+        QVERIFY(QFile::remove(f.path("spese", 1)));
+        QVERIFY(QDir().mkdir(f.path("spese", 1)));
+        f.boxes.answers.enqueue(answerYes);
+        f.w->Option1[1]->click();
+        QCOMPARE(f.boxes.prompts().size(), 2);
+        QVERIFY(f.boxes.prompts()[0].endsWith(QStringLiteral("salvarle ora?")));
+        QVERIFY(
+            f.boxes.prompts()[1].startsWith(QStringLiteral("La spesa n. 1 non è stata salvata:")));
+        QCOMPARE(f.w->gestione, QStringLiteral("spese"));
+        QVERIFY(f.w->Option1[2]->isChecked());
+        QVERIFY(!f.w->Option1[1]->isChecked());
+        QCOMPARE(f.w->pag[2]->text(), QStringLiteral("07/01/2011"));
+    }
+
     // Every command that reads the series again asks once about dates not yet saved; the
     // window printout of one expense and the check read nothing and ask nothing.
     void commandsThatReadTheSeriesAskFirst_data()
@@ -309,6 +438,81 @@ private slots:
         QCOMPARE(f.colonna(f.w->pagann), (QStringList{"50", "60", "40"}));
         QCOMPARE(f.w->spesatotale->text(), QStringLiteral("150"));
         QCOMPARE(f.w->totspe->text(), QStringLiteral("1"));
+    }
+
+    // The header, shares and dates on screen are always one expense's own. A file missing while
+    // later ones exist was deleted: the window says so and stays on the expense before it. A
+    // number past the series is a new expense, and an archived one with no amount has nothing
+    // to distribute: neither shows a header or shares, and a new one shows no dates.
+    void whatTheWindowShowsAtANumber_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("deleted"); // 0: none
+        QTest::addColumn<bool>("blankAmount2");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("message"); // its start
+        QTest::addColumn<int>("shownNumber");
+        QTest::addColumn<QStringList>("header"); // amount, kind, date
+        QTest::addColumn<QStringList>("spe");
+        QTest::addColumn<QStringList>("pag");
+        QTest::addColumn<QStringList>("pagann");
+        const QStringList none{"", "", ""};
+        QTest::newRow("deleted file with later ones")
+            << 4 << 2 << false << 2 << "Manca il file della spesa n. 2" << 1
+            << QStringList{"150", "pulizia scale", "10/01/2011"}
+            << QStringList{"50,00", "60,00", "40,00"} << QStringList{"12/01/2011", "", ""}
+            << QStringList{"50", "60", "40"};
+        QTest::newRow("new expense past the series")
+            << 2 << 0 << false << 3 << QString() << 3 << none << none << none
+            << QStringList{"50,3", "60,3", "40,3"};
+        QTest::newRow("last file deleted: a new expense")
+            << 3 << 3 << false << 3 << QString() << 3 << none << none << none
+            << QStringList{"50,3", "60,3", "40,3"};
+        QTest::newRow("archived expense with a blank amount")
+            << 2 << 0 << true << 2 << QString() << 2 << none << none
+            << QStringList{"", "20/02/2011", ""} << QStringList{"50", "60", "40"};
+    }
+    void whatTheWindowShowsAtANumber()
+    {
+        QFETCH(int, files);
+        QFETCH(int, deleted);
+        QFETCH(bool, blankAmount2);
+        QFETCH(int, target);
+        QFETCH(QString, message);
+        QFETCH(int, shownNumber);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, spe);
+        QFETCH(QStringList, pag);
+        QFETCH(QStringList, pagann);
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora().mid(0, files);
+        if (blankAmount2) {
+            spese[1].importo.clear();
+            spese[1].unita[1].pagato = QStringLiteral("20/02/2011");
+        }
+        f.scriviserie("spese", spese);
+        f.apri();
+        if (deleted)
+            QVERIFY(QFile::remove(f.path("spese", deleted)));
+        f.vaia(target);
+        if (message.isEmpty()) {
+            QVERIFY(f.boxes.shown.isEmpty());
+        } else {
+            QCOMPARE(f.boxes.shown.size(), 1);
+            QVERIFY(f.boxes.prompts()[0].startsWith(message));
+        }
+        QCOMPARE(f.w->VScroll2->value(), shownNumber);
+        QCOMPARE(f.w->ns->text(), QString::number(shownNumber));
+        QCOMPARE(
+            (QStringList{f.w->spesatotale->text(), f.w->tipospesa->text(), f.w->dataspesa->text()}),
+            header);
+        QCOMPARE(f.colonna(f.w->spe), spe);
+        QCOMPARE(f.colonna(f.w->pag), pag);
+        QCOMPARE(f.colonna(f.w->pagann), pagann);
+        // Reminders and receipts only for a share shown.
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(f.w->unsollecito[i]->isEnabled(),
+                     !spe[i - 1].isEmpty() && pag[i - 1].isEmpty());
     }
 
     void expenseWithoutFileIsNewAndCannotBeSaved()

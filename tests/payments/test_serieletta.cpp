@@ -43,21 +43,23 @@ class TestSerieLetta : public QObject
     Q_OBJECT
 private slots:
     // The overall total takes each amount by its Italian reading; the units' totals take the
-    // shares only when the amount's leading number is above 0.
-    void totalsReadTheAmountTwoWays_data()
+    // shares of every expense whose amount reads as a number other than 0.
+    void unitsCountTheExpensesTheOverallTotalCounts_data()
     {
         QTest::addColumn<QString>("importo");
         QTest::addColumn<double>("totanno");
         QTest::addColumn<double>("unita1");
         QTest::newRow("whole") << "150" << 150.0 << 50.0;
-        QTest::newRow("leading zero") << "0,90" << 0.9 << 0.0;
-        QTest::newRow("negative") << "-20" << -20.0 << 0.0;
+        QTest::newRow("under one") << "0,50" << 0.5 << 50.0;
+        QTest::newRow("leading zero") << "0,90" << 0.9 << 50.0;
+        QTest::newRow("negative") << "-20" << -20.0 << 50.0;
         QTest::newRow("thousands mark") << "1.500,50" << 1500.5 << 50.0;
+        QTest::newRow("zero") << "0" << 0.0 << 0.0;
         QTest::newRow("letters") << "abc" << 0.0 << 0.0;
         QTest::newRow("empty") << "" << 0.0 << 0.0;
         QTest::newRow("never set") << QString() << 0.0 << 0.0;
     }
-    void totalsReadTheAmountTwoWays()
+    void unitsCountTheExpensesTheOverallTotalCounts()
     {
         QFETCH(QString, importo);
         QFETCH(double, totanno);

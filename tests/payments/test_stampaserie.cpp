@@ -38,10 +38,14 @@ void TestStampaSerie::seriesEndsAtAnArchivedExpenseWithoutAmount()
     QCOMPARE(doc->tables.size(), 3);
     QCOMPARE(doc->outline().filter(QStringLiteral("GESTIONE")),
              QStringList{"GESTIONE PAGAMENTI SPESE  2011  (spesa n. 2)"});
-    // The window stands on the expense without amount, read from its file.
+    // The window stands on the expense without amount, read from its file: with nothing to
+    // distribute it shows no kind, date or shares of it.
     QCOMPARE(f.w->VScroll2->value(), 3);
+    QCOMPARE(serie().descrizionespesa[3], Value("rimborso"));
     QCOMPARE(f.w->spesatotale->text(), QString());
-    QCOMPARE(f.w->tipospesa->text(), QStringLiteral("rimborso"));
+    QCOMPARE(f.w->tipospesa->text(), QString());
+    QCOMPARE(f.w->dataspesa->text(), QString());
+    QCOMPARE(f.w->spe[1]->text(), QString());
     QCOMPARE(f.w->passo->text(), QStringLiteral("ho visualizzato i dati su WORD"));
 }
 

@@ -4,6 +4,8 @@
 #include "platform/messagebox.h"
 
 #include <QTest>
+#include <functional>
+#include <map>
 
 using namespace vemiro;
 using namespace vemiro::testing;
@@ -85,7 +87,7 @@ private slots:
                  (QStringList{" 3", "-20", "rimborso", "20/03/2011", dashes, dashes, "-6,67"}));
         QCOMPARE(t.row(5), (QStringList{" 4", "1.234,56", "manutenzione ascensore", "05/04/2012",
                                         dashes, dashes, "411,52"}));
-        QCOMPARE(t.row(6), (QStringList{"totali", "1365,46", "", "", "", "", "471,52"}));
+        QCOMPARE(t.row(6), (QStringList{"totali", "1365,46", "", "", "", "", "465,15"}));
         for (int r = 1; r <= 6; ++r)
             QCOMPARE(alignments(t, r), cardAlignment);
 
@@ -119,9 +121,9 @@ private slots:
                  (QStringList{"scheda condomino: Rossi   -  Via Roma 1",
                               "scheda condomino: Bianchi   -  Via Roma 2",
                               "scheda condomino: Verdi   -  Via Roma 3"}));
-        const QStringList totals[3] = {{"totali", "1365,46", "", "", "", "", "461,52"},
-                                       {"totali", "1365,46", "", "", "", "", "471,52"},
-                                       {"totali", "1365,46", "", "", "", "", "451,52"}};
+        const QStringList totals[3] = {{"totali", "1365,46", "", "", "", "", "455,15"},
+                                       {"totali", "1365,46", "", "", "", "", "465,15"},
+                                       {"totali", "1365,46", "", "", "", "", "445,16"}};
         for (int c = 0; c < 3; ++c) {
             QCOMPARE(doc->tables[c].row(6), totals[c]);
             QCOMPARE(alignments(doc->tables[c], 4), cardAlignment);
@@ -184,7 +186,7 @@ private slots:
         QCOMPARE(grid.row(1), (QStringList{"n.", "nome", "indirizzo", "spese euro", "pagamento",
                                            "sollecito", "totale euro"}));
         QCOMPARE(grid.row(2),
-                 (QStringList{" 1", "Rossi", "Via Roma 1", "0,30", dashes, dashes, "50"}));
+                 (QStringList{" 1", "Rossi", "Via Roma 1", "0,30", dashes, dashes, "50,3"}));
         QCOMPARE(alignments(grid, 2),
                  (QStringList{"left", "left", "left", "right", "right", "right", "right"}));
         QCOMPARE(alignments(doc->tables[0], 2), (QStringList{"left", "left"}));
@@ -212,7 +214,7 @@ private slots:
         QCOMPARE(doc->tables[3].row(5),
                  (QStringList{"tipo di calcolo", "art.1124 Codice Civile (scale)"}));
         QCOMPARE(doc->tables[5].row(4), (QStringList{" 3", "Verdi", "Via Roma 3", "411,52",
-                                                     "06/04/2011", dashes, "451,52"}));
+                                                     "06/04/2011", dashes, "445,16"}));
         for (int t : {2, 5})
             QCOMPARE(alignments(doc->tables[t], 3),
                      (QStringList{"left", "left", "left", "right", "right", "right", "right"}));
@@ -435,6 +437,110 @@ private slots:
         QCOMPARE(f.w->unasolaricevuta, 0);
         const LetturaSpesa quattro = leggifilespesa(f.path("spese", 4), "spese", false);
         QCOMPARE(std::get<SpesaLetta>(quattro).unita[2].sollecito, Value("15/03/2026"));
+    }
+
+    // A reminder asks for a sum and a receipt acknowledges one: a unit whose share is 0,00 (it
+    // takes no part), shows 0,00 or is a refund gets no letter, is not stamped and has no row
+    // buttons, though it has no payment date.
+    void lettersOnlyForASumOwed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QStringList>("quote");
+        QTest::addColumn<QList<int>>("letters");
+        QTest::addColumn<QString>("message");
+        const QStringList noPart{"90,00", "0,00", "60,00"};
+        const QStringList refund{"-6,67", "-6,67", "-6,66"};
+        QTest::newRow("reminders skip a unit taking no part")
+            << "sollecitiamo"
+            << "150" << noPart << QList<int>{1, 3} << QString();
+        QTest::newRow("receipts skip a unit taking no part")
+            << "riceviamo"
+            << "150" << noPart << QList<int>{1, 3} << QString();
+        QTest::newRow("no reminder for a refund") << "sollecitiamo"
+                                                  << "-20" << refund << QList<int>{} << QString();
+        QTest::newRow("no receipt for a refund") << "riceviamo"
+                                                 << "-20" << refund << QList<int>{} << QString();
+        QTest::newRow("shares that show 0,00")
+            << "sollecitiamo"
+            << "30" << QStringList{"0,004", "30,00", "0"} << QList<int>{2} << QString();
+        QTest::newRow("row reminder for a unit taking no part")
+            << "unsollecito"
+            << "150" << noPart << QList<int>{}
+            << "Il condomino n. 2 non ha nessuna somma da pagare per la spesa n. 1: il sollecito "
+               "non è stato stampato.";
+        QTest::newRow("row receipt for a unit taking no part")
+            << "unaricevuta"
+            << "150" << noPart << QList<int>{}
+            << "Il condomino n. 2 non ha nessuna somma da pagare per la spesa n. 1: la ricevuta "
+               "non è stata stampata.";
+    }
+    void lettersOnlyForASumOwed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, importo);
+        QFETCH(QStringList, quote);
+        QFETCH(QList<int>, letters);
+        QFETCH(QString, message);
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora().mid(0, 1);
+        spese[0].importo = importo;
+        for (int k = 0; k < 3; ++k)
+            spese[0].unita[k] = {
+                QStringLiteral("Condomino %1").arg(k + 1), "Via", quote[k], {}, {}};
+        f.scriviserie("spese", spese);
+        f.apri();
+        QList<int> owing;
+        for (int k = 1; k <= 3; ++k) {
+            if (f.w->unsollecito[k]->isEnabled())
+                owing << k;
+            QCOMPARE(f.w->unaricevuta[k]->isEnabled(), f.w->unsollecito[k]->isEnabled());
+        }
+        const bool reminder = command.contains(QLatin1String("soll"));
+        if (message.isEmpty())
+            QCOMPARE(owing, letters);
+
+        const std::map<QString, std::function<void()>> commands{
+            {"sollecitiamo", [&] { f.w->sollecitiamo_Click(); }},
+            {"riceviamo", [&] { f.w->riceviamo_Click(); }},
+            {"unsollecito", [&] { f.w->unsollecito_Click(2); }},
+            {"unaricevuta", [&] { f.w->unaricevuta_Click(2); }},
+        };
+        const QString before = f.w->passo->text();
+        commands.at(command)();
+        if (!message.isEmpty()) {
+            QCOMPARE(f.boxes.prompts(), QStringList{message});
+            QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
+            QVERIFY(f.desktop.documents.isEmpty());
+            QCOMPARE(f.w->passo->text(), before);
+            QCOMPARE(f.w->unsolosollecito + f.w->unasolaricevuta, 0);
+        } else {
+            QVERIFY(f.boxes.shown.isEmpty());
+            const auto doc = f.lastDocument();
+            QVERIFY(doc);
+            const QString subject = reminder ? QStringLiteral("Oggetto: sollecito di pagamento al "
+                                                              "condomino n. ")
+                                             : QStringLiteral("Oggetto: ricvevuta di pagamento al "
+                                                              "condomino n. ");
+            QList<int> addressed;
+            for (const QString& text : doc->paragraphTexts())
+                if (text.startsWith(subject))
+                    addressed << text.mid(subject.size()).toInt();
+            QCOMPARE(addressed, letters);
+            QCOMPARE(doc->paragraphTexts().filter(QStringLiteral("euro -")), QStringList());
+            QCOMPARE(doc->paragraphTexts().filter(QStringLiteral("euro 0,00")), QStringList());
+        }
+        // Only the units written to carry today's date; the other field is untouched.
+        for (int k = 1; k <= 3; ++k) {
+            const Value& stamped =
+                reminder ? serie().sollecito[size_t(k)] : serie().pagato[size_t(k)];
+            QCOMPARE(stamped,
+                     Value(letters.contains(k) ? QStringLiteral("15/03/2026") : QString()));
+            const Value& other =
+                reminder ? serie().pagato[size_t(k)] : serie().sollecito[size_t(k)];
+            QCOMPARE(other, Value(QString()));
+        }
+        QCOMPARE(f.w->datedasalvare, !letters.isEmpty());
     }
 
     void noStampWhenTheDocumentCannotBeOpened()
