@@ -54,7 +54,8 @@ std::variant<ArchivioSpese, QString> archiviospese(const QString& cartella, cons
                                                    const Value& nomecondominio,
                                                    const Value& datespesa1);
 
-// Whether the series has a file numbered above n.
+// Whether the series has a file numbered above n: a missing file with later ones was deleted
+// from the series, not yet to be written.
 bool archiviatedopo(const ArchivioSpese& archivio, int numero);
 
 // The message of a command that needs file `numero` of a series and finds it missing while the

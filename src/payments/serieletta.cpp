@@ -28,14 +28,6 @@ SerieLetta leggiserie(const ArchivioSpese& archivio, int fino)
     return serie;
 }
 
-bool archiviatedopo(const ArchivioSpese& archivio, int numero)
-{
-    for (int e = numero + 1; e <= seriespese::maxspese; ++e)
-        if (QFileInfo::exists(archivio.percorso(e)))
-            return true;
-    return false;
-}
-
 QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie)
 {
     const int e = serie.nonletta.value_or(0);

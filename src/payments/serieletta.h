@@ -22,10 +22,6 @@ struct SerieLetta {
 
 SerieLetta leggiserie(const ArchivioSpese& archivio, int fino);
 
-// Whether any file of the series after number `numero` exists: a missing file with later
-// ones was deleted from the series, not yet to be written.
-bool archiviatedopo(const ArchivioSpese& archivio, int numero);
-
 // The message that stops a command when file `numero` of a series it needs is missing or
 // cannot be read.
 QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie);
