@@ -107,9 +107,8 @@ const QByteArray cellMarginsXml = "<w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"
                                   QByteArray::number(tableCellMargin) +
                                   "\" w:type=\"dxa\"/></w:tblCellMar>";
 
-// The paragraphs that lead into a table, which a page must never part from it: the blank
-// lines right before it and, above them, its heading or legend, up to the blank line, page
-// break or table before that.
+// The paragraphs that lead into a table, which a page must never part from it: its heading or
+// legend, back to the table or page break before it (a series' next heading included).
 std::vector<bool> tableHeadings(const WordDocument& document)
 {
     const std::vector<WordDocument::Block>& blocks = document.blocks();
@@ -117,13 +116,9 @@ std::vector<bool> tableHeadings(const WordDocument& document)
     for (size_t b = 0; b < blocks.size(); ++b) {
         if (blocks[b].kind != WordDocument::Block::TableBlock)
             continue;
-        bool heading = false;
         for (size_t p = b; p-- > 0 && blocks[p].kind == WordDocument::Block::ParagraphBlock;) {
             const Paragraph& paragraph = document.paragraphs()[blocks[p].index];
-            if (paragraph.isEmpty() && heading)
-                break;
             kept[blocks[p].index] = true;
-            heading = heading || !paragraph.isEmpty();
             const bool pageBreak = std::any_of(paragraph.runs.begin(), paragraph.runs.end(),
                                                [](const TextRun& run) { return run.pageBreak; });
             if (pageBreak)

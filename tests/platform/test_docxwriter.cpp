@@ -324,9 +324,9 @@ private slots:
         QVERIFY2(room >= needed, qPrintable(QStringLiteral("%1 < %2").arg(room).arg(needed)));
     }
 
-    // A heading or legend is never left at a page foot apart from its table: the blank lines
-    // right before a table and the lines above them, up to the blank line, page break or table
-    // before, stay with it. What follows a table, and a title set apart by a blank line, do not.
+    // A heading or legend is never left at a page foot apart from its table: every line between
+    // the table or page break before it and the table stays with it, so a series' next heading
+    // never ends a page either. What follows a table up to a page break does not.
     void headingsStayWithTheirTables()
     {
         WordDocument document(QStringLiteral("Century Gothic"));
@@ -353,10 +353,10 @@ private slots:
             const auto& paragraph = back.paragraphs[block.index];
             (paragraph.keepNext ? kept : apart) << paragraph.text;
         }
-        QCOMPARE(kept, QStringList({"Tabella n. 1", "", "[table]", "Legenda:", "[table]", "",
-                                    "[table]", "\fCondominio: Aurora", "scheda n. 2", "[table]"}));
-        QCOMPARE(apart, QStringList({"Condominio: Aurora", "", "[table]", "", "", "", "[table]",
-                                     "[table]", "", "dopo", "[table]", ""}));
+        QCOMPARE(kept, QStringList({"Condominio: Aurora", "", "Tabella n. 1", "", "[table]", "", "",
+                                    "", "Legenda:", "[table]", "", "[table]",
+                                    "\fCondominio: Aurora", "scheda n. 2", "[table]"}));
+        QCOMPARE(apart, QStringList({"[table]", "[table]", "[table]", "", "dopo", "[table]", ""}));
     }
 
     // No row breaks across pages; the heading row repeats on every page the table spans and
