@@ -47,24 +47,9 @@ BENCHMARK(BM_StampaCompleta)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-// With "--sample FOLDER" writes the complete printout of a small register into FOLDER instead,
-// for a look with a real word processor (scripts/check-printout-pdf).
-int writeSample(const QString& folder)
-{
-    documentoword::setOutputFolder(folder);
-    NoDesktop none;
-    setDesktop(&none);
-    fillRegister(4, 6);
-    stampacompleta({{[] { return QString(); }, [](const QString&) {}}, [] {}});
-    setDesktop(nullptr);
-    return 0;
-}
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--sample")
-        return writeSample(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

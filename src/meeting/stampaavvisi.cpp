@@ -29,8 +29,9 @@ void ordinedelgiorno(const Avviso& avviso)
     }
 }
 
+// A page break ends every notice but the last, which would leave an empty page.
 void avvisocondomino(const Avviso& a, const QString& condominio, const QString& condomino,
-                     const QString& indirizzo)
+                     const QString& indirizzo, bool ultimo)
 {
     using enum Avviso::Campo;
     const auto& f = a.campo;
@@ -68,7 +69,8 @@ void avvisocondomino(const Avviso& a, const QString& condominio, const QString& 
                                  "dando sin d'ora per valido ed approvato il suo operato.") +
                   CR);
     pezzo({}, QStringLiteral("Firma ") + QString(23, u'_') + CR);
-    pezzo({}, FF + CR);
+    if (!ultimo)
+        pezzo({}, FF + CR);
 }
 
 } // namespace
@@ -77,10 +79,11 @@ void scriviavvisi(const Avviso& avviso, int copie, const registrocondominio& reg
 {
     documentoword::aggiungiparagrafo();
     const QString condominio = reg.nomecondominio.toText();
-    for (int k = 1; k <= reg.unitsInUse(); ++k) {
+    const int condomini = reg.unitsInUse();
+    for (int k = 1; k <= condomini; ++k) {
         for (int copia = 1; copia <= copie; ++copia)
             avvisocondomino(avviso, condominio, reg.nomecondomino[k].toText(),
-                            reg.indirizzo[k].toText());
+                            reg.indirizzo[k].toText(), k == condomini && copia == copie);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "xmltext.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <zip.h>
 
@@ -31,11 +32,14 @@ void addSize(XmlBuffer& out, double points)
 }
 
 // An empty paragraph carries its size on its end mark.
-void addParagraphProperties(XmlBuffer& out, Alignment alignment, bool empty, double markSize)
+void addParagraphProperties(XmlBuffer& out, Alignment alignment, bool empty, double markSize,
+                            bool keepNext = false)
 {
-    if (alignment == Alignment::Left && !empty)
+    if (alignment == Alignment::Left && !empty && !keepNext)
         return;
     out.add("<w:pPr>");
+    if (keepNext)
+        out.add("<w:keepNext/>");
     if (alignment == Alignment::Right)
         out.add("<w:jc w:val=\"right\"/>");
     else if (alignment == Alignment::Justify)
@@ -96,15 +100,44 @@ bool isSingleLine(QStringView text)
     return true;
 }
 
+const QByteArray cellMarginsXml = "<w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"" +
+                                  QByteArray::number(tableCellMargin) +
+                                  "\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/>"
+                                  "<w:right w:w=\"" +
+                                  QByteArray::number(tableCellMargin) +
+                                  "\" w:type=\"dxa\"/></w:tblCellMar>";
+
+// The paragraphs that lead into a table, which a page must never part from it: its heading or
+// legend, back to the table or page break before it (a series' next heading included).
+std::vector<bool> tableHeadings(const WordDocument& document)
+{
+    const std::vector<WordDocument::Block>& blocks = document.blocks();
+    std::vector<bool> kept(document.paragraphs().size(), false);
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].kind != WordDocument::Block::TableBlock)
+            continue;
+        for (size_t p = b; p-- > 0 && blocks[p].kind == WordDocument::Block::ParagraphBlock;) {
+            const Paragraph& paragraph = document.paragraphs()[blocks[p].index];
+            kept[blocks[p].index] = true;
+            const bool pageBreak = std::any_of(paragraph.runs.begin(), paragraph.runs.end(),
+                                               [](const TextRun& run) { return run.pageBreak; });
+            if (pageBreak)
+                break;
+        }
+    }
+    return kept;
+}
+
 class BodyWriter
 {
 public:
     BodyWriter(XmlBuffer& out, const QString& defaultFont) : out(out), defaultFont(defaultFont) {}
 
-    void paragraph(const Paragraph& paragraph)
+    void paragraph(const Paragraph& paragraph, bool keepNext)
     {
         out.add("<w:p>");
-        addParagraphProperties(out, paragraph.alignment, paragraph.isEmpty(), paragraph.markSize);
+        addParagraphProperties(out, paragraph.alignment, paragraph.isEmpty(), paragraph.markSize,
+                               keepNext);
         for (const TextRun& run : paragraph.runs) {
             if (run.pageBreak) {
                 out.add("<w:r><w:br w:type=\"page\"/></w:r>");
@@ -125,9 +158,11 @@ public:
             out.add(shadedHeaderStyleId);
         else
             out.add(plainTableStyleId);
-        // Columns fit their contents: automatic width and layout, the grid only a start.
-        out.add("\"/><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"autofit\"/>"
-                "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" "
+        // Columns fit their contents: automatic width and layout, the grid only a start. The
+        // cell margins are the table's own, so that no reader falls back to wider ones.
+        out.add("\"/><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"autofit\"/>");
+        out.add(cellMarginsXml);
+        out.add("<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" "
                 "w:firstColumn=\"0\" w:lastColumn=\"0\" w:noHBand=\"1\" w:noVBand=\"1\"/>"
                 "</w:tblPr><w:tblGrid>");
         for (const int width : contentColumnWidths(table, textWidth)) {
@@ -137,35 +172,28 @@ public:
         }
         out.add("</w:tblGrid>");
 
-        // Every cell of a column starts alike: its markup is made once.
-        std::vector<QByteArray> textStart, emptyCell;
-        for (int c = 0; c < table.columns; ++c) {
-            XmlBuffer start(256);
-            start.add("<w:tc><w:p>");
-            addParagraphProperties(start, table.columnAlignment[c], false, table.size);
-            addRunStart(start, table.font, table.size, false, defaultFont);
-            start.add("<w:t xml:space=\"preserve\">");
-            textStart.push_back(start.take());
-            XmlBuffer empty(256);
-            empty.add("<w:tc><w:p>");
-            addParagraphProperties(empty, table.columnAlignment[c], true, table.size);
-            empty.add("</w:p></w:tc>");
-            emptyCell.push_back(empty.take());
-        }
+        // Every cell of a column starts alike: its markup is made once, for the heading row
+        // (kept with the row below it) and for the others.
+        const CellMarkup heading = cellMarkup(table, true), body = cellMarkup(table, false);
 
+        // No row breaks across pages, and the heading row opens every page the table spans.
+        const bool repeatHeading = table.rows > 1;
         const QString* cell = table.cells.constData();
         for (int r = 0; r < table.rows; ++r) {
-            out.add("<w:tr>");
+            const bool isHeading = r == 0 && repeatHeading;
+            const CellMarkup& markup = isHeading ? heading : body;
+            out.add(isHeading ? "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
+                              : "<w:tr><w:trPr><w:cantSplit/></w:trPr>");
             for (int c = 0; c < table.columns; ++c, ++cell) {
                 if (cell->isEmpty()) {
-                    out.add(emptyCell[c]);
+                    out.add(markup.emptyCell[c]);
                 } else if (isSingleLine(*cell)) {
-                    out.add(textStart[c]);
+                    out.add(markup.textStart[c]);
                     out.addText(*cell);
                     out.add("</w:t></w:r></w:p></w:tc>");
                 } else {
                     out.add("<w:tc>");
-                    cellLines(*cell, table, table.columnAlignment[c]);
+                    cellLines(*cell, table, table.columnAlignment[c], isHeading);
                     out.add("</w:tc>");
                 }
             }
@@ -175,8 +203,31 @@ public:
     }
 
 private:
+    struct CellMarkup {
+        std::vector<QByteArray> textStart, emptyCell; // by column
+    };
+
+    CellMarkup cellMarkup(const WordTable& table, bool keepNext) const
+    {
+        CellMarkup markup;
+        for (int c = 0; c < table.columns; ++c) {
+            XmlBuffer start(256);
+            start.add("<w:tc><w:p>");
+            addParagraphProperties(start, table.columnAlignment[c], false, table.size, keepNext);
+            addRunStart(start, table.font, table.size, false, defaultFont);
+            start.add("<w:t xml:space=\"preserve\">");
+            markup.textStart.push_back(start.take());
+            XmlBuffer empty(256);
+            empty.add("<w:tc><w:p>");
+            addParagraphProperties(empty, table.columnAlignment[c], true, table.size, keepNext);
+            empty.add("</w:p></w:tc>");
+            markup.emptyCell.push_back(empty.take());
+        }
+        return markup;
+    }
+
     // A cell of several lines holds one paragraph per line.
-    void cellLines(QStringView text, const WordTable& table, Alignment alignment)
+    void cellLines(QStringView text, const WordTable& table, Alignment alignment, bool keepNext)
     {
         qsizetype start = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -184,7 +235,7 @@ private:
                 continue;
             const QStringView line = text.mid(start, i - start);
             out.add("<w:p>");
-            addParagraphProperties(out, alignment, line.isEmpty(), table.size);
+            addParagraphProperties(out, alignment, line.isEmpty(), table.size, keepNext);
             if (!line.isEmpty()) {
                 addRunStart(out, table.font, table.size, false, defaultFont);
                 addRunTexts(out, line);
@@ -204,7 +255,7 @@ qsizetype estimatedSize(const WordDocument& document)
 {
     qsizetype size = 4096 + qsizetype(document.paragraphs().size()) * 160;
     for (const WordTable& table : document.tables())
-        size += table.cells.size() * 100 + table.rows * 20;
+        size += table.cells.size() * 100 + table.rows * 60;
     return size;
 }
 
@@ -229,10 +280,8 @@ QByteArray stylesXml(const QString& font)
                "<w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
                "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"Tabellanormale\">"
                "<w:name w:val=\"Normal Table\"/><w:uiPriority w:val=\"99\"/><w:semiHidden/>"
-               "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar>"
-               "<w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" w:type=\"dxa\"/>"
-               "<w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/>"
-               "</w:tblCellMar></w:tblPr></w:style>");
+               "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/>" +
+               cellMarginsXml + "</w:tblPr></w:style>");
     out.append("<w:style w:type=\"table\" w:styleId=\"").append(plainTableStyleId);
     out.append("\"><w:name w:val=\"Table Grid\"/><w:basedOn w:val=\"Tabellanormale\"/><w:tblPr>" +
                borders + "</w:tblPr></w:style>");
@@ -347,9 +396,10 @@ QByteArray documentXml(const WordDocument& document)
     out.add(wordNamespace);
     out.add("><w:body>");
     BodyWriter body(out, document.defaultFont());
+    const std::vector<bool> keptWithTable = tableHeadings(document);
     for (const WordDocument::Block& block : document.blocks()) {
         if (block.kind == WordDocument::Block::ParagraphBlock)
-            body.paragraph(document.paragraphs()[block.index]);
+            body.paragraph(document.paragraphs()[block.index], keptWithTable[block.index]);
         else
             body.table(document.tables()[block.index]);
     }

@@ -27,7 +27,7 @@ struct Expected {
 };
 
 Expected notice(const QString& owner, const QString& address, const QStringList& agenda,
-                const QString& notes)
+                const QString& notes, bool last = false)
 {
     Expected e;
     e.add(20, QStringLiteral("Condominio: Aurora"));
@@ -81,7 +81,8 @@ Expected notice(const QString& owner, const QString& address, const QStringList&
                                  "tutto quanto forma oggetto dell'ordine del giorno previsto, "
                                  "dando sin d'ora per valido ed approvato il suo operato."));
     e.add(10, QStringLiteral("Firma ") + QString(23, u'_'));
-    e.add(0, QStringLiteral("\f"));
+    if (!last)
+        e.add(0, QStringLiteral("\f"));
     return e;
 }
 
@@ -170,7 +171,8 @@ private slots:
                 const Expected one =
                     notice(QStringLiteral("Condomino %1").arg(k),
                            QStringLiteral("Via %1, interno %1").arg(k),
-                           {QStringLiteral("Bilancio"), QStringLiteral("Preventivo")}, QString());
+                           {QStringLiteral("Bilancio"), QStringLiteral("Preventivo")}, QString(),
+                           k == owners && c == copies - 1);
                 expected.texts << one.texts;
                 expected.sizes << one.sizes;
             }
@@ -184,10 +186,11 @@ private slots:
         }
         QCOMPARE(texts, expected.texts);
         QCOMPARE(sizes, expected.sizes);
+        // A page break between two notices, none after the last: no empty page at the end.
         int breaks = 0;
-        for (const DocxParagraph& p : paragraphs)
+        for (const DocxParagraph& p : doc->paragraphs)
             breaks += p.hasPageBreak();
-        QCOMPARE(breaks, owners * copies);
+        QCOMPARE(breaks, std::max(0, owners * copies - 1));
         QCOMPARE(doc->defaultFont, QStringLiteral("Century Gothic"));
         for (const DocxParagraph& p : paragraphs)
             for (const DocxRun& run : p.runs)

@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <numeric>
 
 using namespace vemiro;
 using vemiro::testing::DocxDocument;
@@ -221,44 +223,169 @@ private slots:
         QVERIFY(read.gridColumns[0] < read.gridColumns[1]);
     }
 
-    // Where the document's font is missing, LibreOffice shows it in DejaVu Sans, whose digits
-    // are wider than the document's own: a column sized for the narrower face splits a number
-    // such as "194,609" into "194,60" and "9". Advances in thousandths of the size.
-    void numbersStayWholeInTheSubstituteFace_data()
+    // Seven columns of dates and amounts beside descriptions of long words: where not every
+    // word fits the page, the dates, amounts and heading words still do, and only the columns of
+    // the longest words give way.
+    void shortWordsStayWholeWhenTheLongOnesCannot()
     {
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("millesimi") << "194,609" << false;
-        QTest::newRow("surface") << "25,50" << false;
-        QTest::newRow("row number with its leading blank") << " 10" << false;
-        QTest::newRow("money") << "1.234.567,89" << false;
-        QTest::newRow("bold total") << "1000,000" << true;
-        QTest::newRow("bold money") << "12.345,67" << true;
+        const double size = 10;
+        const QStringList headings = {"n.",
+                                      "spesa totale",
+                                      "tipo di spesa",
+                                      "data della spesa",
+                                      "data del pagamento",
+                                      "descrizione",
+                                      "spesa ripartita"};
+        const QStringList values = {" 40",         "9.999.999,99", "Precipitevolissimevolmente",
+                                    "28/12/2026",  "15/01/2026",   "Sovramoltiplicazione",
+                                    "9.999.999,99"};
+        WordDocument document;
+        WordTable& table = document.addTable(2, 7, size);
+        table.shadedHeader = true;
+        for (int c = 1; c <= 7; ++c) {
+            table.cell(1, c) = headings[c - 1];
+            table.cell(2, c) = values[c - 1];
+        }
+        const DocxDocument back = roundTrip(document);
+        const auto& widths = back.tables[0].gridColumns;
+        constexpr int textWidth = 11906 - 2 * 1134;
+        QVERIFY(std::accumulate(widths.begin(), widths.end(), 0) <= textWidth);
+        for (const int c : {0, 1, 3, 4, 6}) {
+            for (const bool heading : {true, false}) {
+                const QString& text = heading ? headings[c] : values[c];
+                for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                    QVERIFY2(widths[c] >= estimatedCellWidth(word, size, heading),
+                             qPrintable(word));
+            }
+        }
+        // The two long words share what is left alike.
+        QVERIFY(widths[2] < estimatedCellWidth(values[2], size, false));
+        QVERIFY(std::abs(widths[2] - widths[5]) <= 1);
     }
-    void numbersStayWholeInTheSubstituteFace()
+
+    // Where the document's font is missing, a stock desktop's word processor shows it in
+    // DejaVu Sans, wider than the document's own: a column sized for a narrower face breaks
+    // "15/01/2026" into "15/01/202" and "6", or "pagamento" into "pagament" and "o". Each text
+    // must fit its column whole at the table's size, with that face's advances (thousandths of
+    // the size; the heading row is bold).
+    void wordsStayWholeInTheSubstituteFace_data()
     {
-        QFETCH(QString, number);
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("date") << "10/10/2026" << 10.0 << false;
+        QTest::newRow("small date") << "28/12/2026" << 8.0 << false;
+        QTest::newRow("widest amount") << "9.999.999,99" << 10.0 << false;
+        QTest::newRow("small widest amount") << "9.999.999,99" << 8.0 << false;
+        QTest::newRow("millesimi") << "194,609" << 8.0 << false;
+        QTest::newRow("row number with its leading blank") << " 10" << 8.0 << false;
+        QTest::newRow("bold total") << "1000,000" << 8.0 << true;
+        QTest::newRow("bold amount") << "9.999.999,99" << 10.0 << true;
+        QTest::newRow("heading word") << "pagamento" << 10.0 << true;
+        QTest::newRow("heading words") << "sollecito ripartita" << 10.0 << true;
+        QTest::newRow("small heading word") << "pagamento" << 8.0 << true;
+    }
+    void wordsStayWholeInTheSubstituteFace()
+    {
+        QFETCH(QString, word);
+        QFETCH(double, size);
         QFETCH(bool, bold);
-        const int digit = bold ? 696 : 636, mark = bold ? 380 : 318;
-        int thousandths = 0;
-        for (const QChar c : number)
-            thousandths += c.isDigit() ? digit : mark;
-        const double size = 8;
+        // DejaVu Sans and DejaVu Sans Bold.
+        const QHash<QChar, QPair<int, int>> advances = {
+            {u'0', {636, 696}}, {u'1', {636, 696}},  {u'2', {636, 696}}, {u'6', {636, 696}},
+            {u'8', {636, 696}}, {u'9', {636, 696}},  {u'4', {636, 696}}, {u'.', {318, 380}},
+            {u',', {318, 380}}, {u'/', {337, 365}},  {u' ', {318, 348}}, {u'a', {613, 675}},
+            {u'c', {550, 593}}, {u'e', {615, 678}},  {u'g', {635, 716}}, {u'i', {278, 343}},
+            {u'l', {278, 343}}, {u'm', {974, 1042}}, {u'n', {634, 712}}, {u'o', {612, 687}},
+            {u'p', {635, 716}}, {u'r', {411, 493}},  {u's', {521, 595}}, {u't', {392, 478}}};
+        // The longest blank-separated word; a leading blank stays with its word.
+        int thousandths = 0, current = 0;
+        for (int i = 0; i < word.size(); ++i) {
+            const QChar c = word[i];
+            QVERIFY2(advances.contains(c), qPrintable(QString(c)));
+            current =
+                c == u' ' && i > 0 ? 0 : current + (bold ? advances[c].second : advances[c].first);
+            thousandths = std::max(thousandths, current);
+        }
         WordDocument document(QStringLiteral("Century Gothic"));
         // Long neighbours of short words: the table cannot take its lines' widths, so the
-        // number's column gets just what its longest word needs.
+        // tested column gets just what its longest word needs.
         WordTable& table = document.addTable(2, 3, size);
         table.shadedHeader = bold;
-        table.cell(1, 1) = table.cell(2, 1) = number;
+        table.cell(1, 1) = table.cell(2, 1) = word;
         table.cell(1, 2) = table.cell(2, 2) = QStringLiteral("nome del condominio ").repeated(8);
         table.cell(1, 3) = table.cell(2, 3) = QStringLiteral("via e piano ").repeated(8);
         const DocxDocument back = roundTrip(document);
-        const int cellMargins = 2 * 108;
+        // The cell's margins and its borders' half-point on either side take room too.
+        const int borders = 2 * 10;
+        QVERIFY(back.tables[0].cellMargins > 0);
         const int needed = int(std::ceil(thousandths * size * 20 / 1000.0));
-        QVERIFY2(back.tables[0].gridColumns[0] - cellMargins >= needed,
-                 qPrintable(QStringLiteral("%1 < %2")
-                                .arg(back.tables[0].gridColumns[0] - cellMargins)
-                                .arg(needed)));
+        const int room = back.tables[0].gridColumns[0] - back.tables[0].cellMargins - borders;
+        QVERIFY2(room >= needed, qPrintable(QStringLiteral("%1 < %2").arg(room).arg(needed)));
+    }
+
+    // A heading or legend is never left at a page foot apart from its table: every line between
+    // the table or page break before it and the table stays with it, so a series' next heading
+    // never ends a page either. What follows a table up to a page break does not.
+    void headingsStayWithTheirTables()
+    {
+        WordDocument document(QStringLiteral("Century Gothic"));
+        document.write(u"Condominio: Aurora\r\rTabella n. 1\r\r");
+        document.addTable(2, 2, std::nullopt);
+        document.startParagraph();
+        document.write(u"\r\rLegenda:\r");
+        document.addTable(2, 2, std::nullopt);
+        document.startParagraph();
+        document.addTable(2, 2, std::nullopt);
+        document.startParagraph();
+        document.write(u"dopo\r");
+        document.write(QString(QChar(12)) + QStringLiteral("Condominio: Aurora\rscheda n. 2\r"));
+        document.addTable(2, 2, std::nullopt);
+
+        const DocxDocument back = roundTrip(document);
+        QStringList kept, apart;
+        for (const auto& block : back.order) {
+            if (block.kind != vemiro::testing::DocxBlock::Paragraph) {
+                kept << QStringLiteral("[table]");
+                apart << QStringLiteral("[table]");
+                continue;
+            }
+            const auto& paragraph = back.paragraphs[block.index];
+            (paragraph.keepNext ? kept : apart) << paragraph.text;
+        }
+        QCOMPARE(kept, QStringList({"Condominio: Aurora", "", "Tabella n. 1", "", "[table]", "", "",
+                                    "", "Legenda:", "[table]", "", "[table]",
+                                    "\fCondominio: Aurora", "scheda n. 2", "[table]"}));
+        QCOMPARE(apart, QStringList({"[table]", "[table]", "[table]", "", "dopo", "[table]", ""}));
+    }
+
+    // No row breaks across pages; the heading row repeats on every page the table spans and
+    // stays with the first row below it. A table of one row has no heading to repeat.
+    void rowsStayWholeAndTheHeadingRepeats()
+    {
+        WordDocument document;
+        WordTable& table = document.addTable(3, 2, std::nullopt);
+        table.shadedHeader = true;
+        table.cell(1, 1) = QStringLiteral("n.");
+        table.cell(2, 1) = QStringLiteral("41");
+        table.cell(2, 2) = QStringLiteral("riga uno\rriga due");
+        table.cell(3, 2) = QStringLiteral("ultima");
+        document.addTable(1, 2, std::nullopt);
+
+        const DocxDocument back = roundTrip(document);
+        const auto& first = back.tables[0];
+        QCOMPARE(first.rowCantSplit, QList<bool>({true, true, true}));
+        QCOMPARE(first.rowRepeats, QList<bool>({true, false, false}));
+        for (int c = 1; c <= 2; ++c) {
+            QVERIFY(first.cell(1, c).paragraphs.first().keepNext);
+            for (int r = 2; r <= 3; ++r) {
+                for (const auto& paragraph : first.cell(r, c).paragraphs)
+                    QVERIFY(!paragraph.keepNext);
+            }
+        }
+        const auto& single = back.tables[1];
+        QCOMPARE(single.rowCantSplit, QList<bool>({true}));
+        QCOMPARE(single.rowRepeats, QList<bool>({false}));
     }
 
     void justifyAllThenAlignColumns()

@@ -119,6 +119,9 @@ private:
                     if (xml.name() == u"jc") {
                         result.alignment = attribute(xml, "w:val");
                         xml.skipCurrentElement();
+                    } else if (xml.name() == u"keepNext") {
+                        result.keepNext = isOn(xml);
+                        xml.skipCurrentElement();
                     } else if (xml.name() == u"rPr") {
                         const DocxRun mark = runProperties();
                         result.markSize = mark.size;
@@ -190,6 +193,16 @@ private:
                         result.layout = attribute(xml, "w:type");
                     else if (xml.name() == u"tblW")
                         result.widthType = attribute(xml, "w:type");
+                    else if (xml.name() == u"tblCellMar") {
+                        while (xml.readNextStartElement()) {
+                            const QStringView side = xml.name();
+                            if (side == u"left" || side == u"right" || side == u"start" ||
+                                side == u"end")
+                                result.cellMargins += attribute(xml, "w:w").toInt();
+                            xml.skipCurrentElement();
+                        }
+                        continue;
+                    }
                     xml.skipCurrentElement();
                 }
             } else if (xml.name() == u"tblGrid") {
@@ -200,7 +213,18 @@ private:
                 }
             } else if (xml.name() == u"tr") {
                 QList<DocxCell> row;
+                bool cantSplit = false, repeats = false;
                 while (xml.readNextStartElement()) {
+                    if (xml.name() == u"trPr") {
+                        while (xml.readNextStartElement()) {
+                            if (xml.name() == u"cantSplit")
+                                cantSplit = isOn(xml);
+                            else if (xml.name() == u"tblHeader")
+                                repeats = isOn(xml);
+                            xml.skipCurrentElement();
+                        }
+                        continue;
+                    }
                     if (xml.name() != u"tc") {
                         xml.skipCurrentElement();
                         continue;
@@ -215,6 +239,8 @@ private:
                     row << cell;
                 }
                 result.cells << row;
+                result.rowCantSplit << cantSplit;
+                result.rowRepeats << repeats;
             } else {
                 xml.skipCurrentElement();
             }

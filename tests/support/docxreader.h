@@ -28,6 +28,7 @@ struct DocxParagraph {
     QList<DocxRun> runs;
     QString alignment = QStringLiteral("left"); // "left", "right", "both" (justified), "center"
     double markSize = 0;                        // the size of the paragraph end
+    bool keepNext = false;                      // kept on one page with what follows
     bool hasPageBreak() const { return text.contains(QChar(12)); }
 };
 
@@ -45,6 +46,9 @@ struct DocxTable {
     QString layout = QStringLiteral("autofit"); // "autofit" (columns fit contents) or "fixed"
     QString widthType;                          // of the table's width: "auto", "pct", "dxa"
     QList<int> gridColumns;                     // the grid's column widths, twentieths of a point
+    int cellMargins = 0; // the table's own left and right cell margins added, twentieths of a point
+    QList<bool> rowCantSplit; // by row: the row never breaks across pages
+    QList<bool> rowRepeats;   // by row: a heading row repeated on every page
 
     int rows() const { return int(cells.size()); }
     int columns() const { return cells.isEmpty() ? 0 : int(cells.first().size()); }
