@@ -81,7 +81,7 @@ struct Spesa {
     QString oggi;
 };
 
-void avviso(const Spesa& spesa, int k)
+void avviso(const Spesa& spesa, int k, bool ultimo)
 {
     using namespace documentoword;
     const registrocondominio& reg = registro();
@@ -111,12 +111,12 @@ void avviso(const Spesa& spesa, int k)
     aggiungiparagrafo();
     aggiungitabella(units + 1, 11, 8, spesa.unita);
 
-    // A page break follows every notice but that of the last unit.
+    // A page break follows every notice but the last, which would leave an empty page.
     aggiungiparagrafo({{10, CR + QStringLiteral("Data: ") + spesa.oggi + CR + CR},
                        {std::nullopt, QStringLiteral("Distinti saluti") + CR},
                        {std::nullopt, QStringLiteral("L'Amministratore") + CR + CR},
                        {std::nullopt, QString(26, u'_') + CR},
-                       {std::nullopt, k < units ? pageBreak + CR : QString()}});
+                       {std::nullopt, ultimo ? QString() : pageBreak + CR}});
 }
 
 } // namespace
@@ -144,14 +144,13 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
     const int tipo = criterio(s.tipocalcolo);
     const Spesa spesa{n, tipo, tabellaspesa(n, QStringLiteral("data della spesa")),
                       tabellaunita(s, reg, tipo), today().toString(QStringLiteral("dd/MM/yyyy"))};
-    int avvisi = 0;
-    for (int k = 1; k <= reg.unitsInUse(); ++k) {
-        if (!s.pagato[k].isBlank() || !devepagare(s.quota[k]))
-            continue;
-        avviso(spesa, k);
-        ++avvisi;
-    }
-    for (int i = 1; i <= avvisi; ++i)
+    std::vector<int> destinatari;
+    for (int k = 1; k <= reg.unitsInUse(); ++k)
+        if (s.pagato[k].isBlank() && devepagare(s.quota[k]))
+            destinatari.push_back(k);
+    for (int k : destinatari)
+        avviso(spesa, k, k == destinatari.back());
+    for (int i = 1; i <= int(destinatari.size()); ++i)
         documentoword::allineacolonne(2 * i, {5, 6, 7, 8, 9, 10, 11});
 
     // The notices keep the loading text in `passo` once the document is open.

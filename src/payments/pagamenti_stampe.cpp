@@ -386,7 +386,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
     for (int k : scelte) {
         const Destinatario d{k, testo(reg.nomecondomino[size_t(k)]),
                              testo(reg.indirizzo[size_t(k)]), testo(s.quota[size_t(k)])};
-        scrivilettera(tipo, c, dati, d, singola <= 0 && k < units);
+        scrivilettera(tipo, c, dati, d, k != scelte.back());
     }
     const QString documento =
         (sollecito ? QStringLiteral("Solleciti - ") : QStringLiteral("Ricevute - ")) + c.nome +

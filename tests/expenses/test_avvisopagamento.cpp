@@ -141,13 +141,14 @@ private slots:
         QCOMPARE(run.probe.passo, before);
     }
 
-    // One notice per unit without a payment date; a page break after each notice but the one of
-    // the last unit; the unit tables (2, 4, ...) right-aligned and no other table.
+    // One notice per unit without a payment date; a page break between two notices, none after
+    // the last one written (no empty last page); the unit tables (2, 4, ...) right-aligned and no
+    // other table.
     void noticesForUnpaidUnits_data()
     {
         QTest::addColumn<QList<int>>("unpaid");
         QTest::addColumn<int>("breaks");
-        QTest::newRow("2 and 4 of 5") << QList<int>{2, 4} << 2;
+        QTest::newRow("2 and 4 of 5") << QList<int>{2, 4} << 1;
         QTest::newRow("2 and 5 of 5") << QList<int>{2, 5} << 1;
         QTest::newRow("1, 3 and 5 of 5") << QList<int>{1, 3, 5} << 2;
         QTest::newRow("every unit") << QList<int>{1, 2, 3, 4, 5} << 4;

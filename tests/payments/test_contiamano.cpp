@@ -319,8 +319,8 @@ private slots:
         for (int k : {1, 2, 3, 4, 5, 8, 9, 10, 11})
             QCOMPARE(serie().pagato[size_t(k)], Value(QString()));
 
-        // The reminders go to the nine units still without a date, a page break after each
-        // but the last.
+        // The reminders go to the nine units still without a date, a page break between two
+        // letters and none after the last one written.
         f.w->sollecitiamo_Click();
         const auto doc = f.lastDocument();
         QVERIFY(doc);
@@ -328,7 +328,7 @@ private slots:
         int breaks = 0;
         for (const DocxParagraph& p : doc->paragraphs)
             breaks += int(p.text.count(QChar(12)));
-        QCOMPARE(breaks, 9); // unit 11 is followed by one, though unit 12 gets no letter
+        QCOMPARE(breaks, 8); // none after unit 11's, the last letter: no empty last page
         QCOMPARE(serie().sollecito[11], Value("15/03/2026"));
         QCOMPARE(serie().sollecito[12], Value(QString()));
     }

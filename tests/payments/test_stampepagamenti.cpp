@@ -389,9 +389,9 @@ private slots:
         f.w->riceviamo_Click();
         auto doc = f.lastDocument();
         QVERIFY(doc);
-        // Unit 2 alone, followed by a page break because it is not the last unit.
+        // Unit 2 alone, and no page break after it: the document has no empty last page.
         QCOMPARE(doc->tables.size(), 1);
-        QCOMPARE(pageBreaks(*doc), 1);
+        QCOMPARE(pageBreaks(*doc), 0);
         QVERIFY(doc->outline().contains("Oggetto: ricvevuta di pagamento al condomino n. 2"));
         QVERIFY(doc->outline().contains("Si riceve dalla S/V il contributo relativo alla sua "
                                         "proprietà e riguardante la spesa in oggetto."));
