@@ -203,7 +203,7 @@ private slots:
                                       texts.indexOf(QStringLiteral("Data: ") + after)));
         QVERIFY(date > 0);
         texts[date] = QStringLiteral("Data: today");
-        // Unit 2 alone has not paid: it is not the last unit, so a page break follows.
+        // Unit 2 alone has not paid: its notice is the last, so no page break follows.
         QCOMPARE(texts,
                  QStringList({"Condominio: Roma",
                               "",
@@ -234,7 +234,6 @@ private slots:
                               "L'Amministratore",
                               "",
                               QString(26, u'_'),
-                              "\f",
                               ""}));
         QCOMPARE(doc->outline().mid(2, 3),
                  QStringList({"numero condomini:  3", "[table 1]", margin + "Al condomino"}));
