@@ -5,6 +5,7 @@
 #include "modvemiro.h"
 #include "platform/controls.h"
 #include "platform/datafile.h"
+#include "platform/designfonts.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
 #include "windowstyle.h"
@@ -51,29 +52,16 @@ const Etichetta etichette[] = {
 QFont carattere(Carattere kind)
 {
     switch (kind) {
-    case Carattere::Simpson: {
-        QFont font(QStringLiteral("Simpson"));
-        font.setPointSizeF(21.75);
-        font.setBold(true);
-        return font;
-    }
-    case Carattere::SansSerif12: {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(12);
-        return font;
-    }
-    case Carattere::ArialBlack: {
-        QFont font(QStringLiteral("Arial Black"));
-        font.setPointSizeF(27.75);
-        font.setBold(true);
-        return font;
-    }
+    case Carattere::Simpson:
+        return screenFont(QStringLiteral("Simpson"), 21.75, true);
+    case Carattere::SansSerif12:
+        return screenFont(QStringLiteral("MS Sans Serif"), 12);
+    case Carattere::ArialBlack:
+        return screenFont(QStringLiteral("Arial Black"), 27.75, true);
     case Carattere::Finestra:
         break;
     }
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8);
-    return font;
+    return screenFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
 } // namespace
