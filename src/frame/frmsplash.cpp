@@ -155,11 +155,15 @@ void frmSplash::adattaEtichette()
         if (!e.autosize)
             continue;
         // Sized to its text in its own font: no fitting to an earlier width may shrink it.
+        // Measured as the label lays its text out, whose line may be a pixel taller than the
+        // font's rounded height.
         l->setFont(carattere(e.font));
-        const int width = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+        const QSize text =
+            l->fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, l->text()).size();
+        const int width = text.width() + 2;
         const int centre = toPixels(e.left + e.width / 2);
         l->setGeometry(centre - width / 2, l->y(), width,
-                       std::max(toPixels(e.height), l->fontMetrics().height()));
+                       std::max(toPixels(e.height), text.height()));
     }
 }
 
