@@ -1,6 +1,6 @@
 #include "programsetup.h"
 
-#include "frame/designfonts.h"
+#include "platform/designfonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -29,8 +29,7 @@ void prepareApplication(QApplication& app)
     // Sizes, dates and texts of the toolkit's dialogs are Italian too. No number of the
     // program is formatted by a locale: only by its own number layer.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    substituteFonts();
-    setDesignFont();
+    useDesignFont();
     translateToolkitDialogs(app);
 }
 

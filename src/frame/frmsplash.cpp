@@ -5,6 +5,7 @@
 #include "modvemiro.h"
 #include "platform/controls.h"
 #include "platform/datafile.h"
+#include "platform/designfonts.h"
 #include "platform/forms.h"
 #include "platform/twips.h"
 #include "windowstyle.h"
@@ -51,29 +52,16 @@ const Etichetta etichette[] = {
 QFont carattere(Carattere kind)
 {
     switch (kind) {
-    case Carattere::Simpson: {
-        QFont font(QStringLiteral("Simpson"));
-        font.setPointSizeF(21.75);
-        font.setBold(true);
-        return font;
-    }
-    case Carattere::SansSerif12: {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(12);
-        return font;
-    }
-    case Carattere::ArialBlack: {
-        QFont font(QStringLiteral("Arial Black"));
-        font.setPointSizeF(27.75);
-        font.setBold(true);
-        return font;
-    }
+    case Carattere::Simpson:
+        return screenFont(QStringLiteral("Simpson"), 21.75, true);
+    case Carattere::SansSerif12:
+        return screenFont(QStringLiteral("MS Sans Serif"), 12);
+    case Carattere::ArialBlack:
+        return screenFont(QStringLiteral("Arial Black"), 27.75, true);
     case Carattere::Finestra:
         break;
     }
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8);
-    return font;
+    return screenFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
 } // namespace
@@ -167,11 +155,15 @@ void frmSplash::adattaEtichette()
         if (!e.autosize)
             continue;
         // Sized to its text in its own font: no fitting to an earlier width may shrink it.
+        // Measured as the label lays its text out, whose line may be a pixel taller than the
+        // font's rounded height.
         l->setFont(carattere(e.font));
-        const int width = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+        const QSize text =
+            l->fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, l->text()).size();
+        const int width = text.width() + 2;
         const int centre = toPixels(e.left + e.width / 2);
         l->setGeometry(centre - width / 2, l->y(), width,
-                       std::max(toPixels(e.height), l->fontMetrics().height()));
+                       std::max(toPixels(e.height), text.height()));
     }
 }
 

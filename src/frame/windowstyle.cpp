@@ -1,6 +1,7 @@
 #include "windowstyle.h"
 
 #include "platform/controls.h"
+#include "platform/designfonts.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,10 +11,7 @@ namespace vemiro
 
 QFont sansSerifFont(double points, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return screenFont(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
 void setIndexedName(QWidget* control, const char* name, int index)

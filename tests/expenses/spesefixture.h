@@ -1,7 +1,6 @@
 #pragma once
 
 #include "expenses/spese.h"
-#include "frame/designfonts.h"
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
 #include "frame/registrocondominio.h"
@@ -64,8 +63,6 @@ public:
     explicit SpeseWindow(registrocondominio reg = registrocondominio())
     {
         inizializza();
-        substituteFonts();
-        setDesignFont();
         replaceRegister(std::move(reg));
         serie() = seriespese();
         Forms& forms = Forms::instance();

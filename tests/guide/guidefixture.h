@@ -1,7 +1,6 @@
 #pragma once
 
 #include "docxreader.h"
-#include "frame/designfonts.h"
 #include "guide/guidewindows.h"
 #include "platform/form.h"
 #include "platform/forms.h"
@@ -19,12 +18,7 @@ namespace vemiro::testing
 class GuideFixture : public PrintoutCapture
 {
 public:
-    GuideFixture() : PrintoutCapture(QStringLiteral("Vemiro/Stampe"))
-    {
-        substituteFonts();
-        setDesignFont();
-        defineGuideWindows();
-    }
+    GuideFixture() : PrintoutCapture(QStringLiteral("Vemiro/Stampe")) { defineGuideWindows(); }
 
     QString savedPath(const QString& name) const
     {

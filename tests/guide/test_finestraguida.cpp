@@ -3,6 +3,7 @@
 #include "guide/stampaguida.h"
 #include "guidefixture.h"
 #include "platform/twips.h"
+#include "textfit.h"
 
 #include <QFile>
 #include <QLabel>
@@ -126,8 +127,7 @@ private slots:
                 continue;
             finestraguida* w = chapterWindow(chapter.form);
             QLabel* label = w->Label2;
-            QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
-            QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(drawnFamily(label->font()), QStringLiteral("Liberation Sans"));
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY(label->wordWrap());
             const QRect design = pixelRect(chapter.textRect.left(), chapter.textRect.top(),

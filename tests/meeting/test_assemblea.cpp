@@ -3,7 +3,6 @@
 #include "convocazionefixture.h"
 #include "unloading.h"
 
-#include "frame/designfonts.h"
 #include "meeting/assemblea.h"
 #include "meeting/maggioranze.h"
 #include "platform/messagebox.h"
@@ -69,13 +68,6 @@ class TestAssemblea : public QObject
 {
     Q_OBJECT
 private slots:
-    // The program's design font and the free font that stands in for it on screen.
-    void initTestCase()
-    {
-        substituteFonts();
-        setDesignFont();
-    }
-
     void situations_data()
     {
         QTest::addColumn<int>("k");

@@ -3,7 +3,6 @@
 #include "convocazionefixture.h"
 #include "filebytes.h"
 
-#include "frame/designfonts.h"
 #include "meeting/fileavviso.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -43,13 +42,6 @@ class TestConvocazione : public QObject
 {
     Q_OBJECT
 private slots:
-    // The program's design font and the free font that stands in for it on screen.
-    void initTestCase()
-    {
-        substituteFonts();
-        setDesignFont();
-    }
-
     // The notice's date is the program's today, shown whole in its box.
     void noticeDateIsTodayInItalian_data()
     {

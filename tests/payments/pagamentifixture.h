@@ -5,7 +5,6 @@
 #include "captionfit.h"
 #include "docxreader.h"
 #include "expenses/seriespese.h"
-#include "frame/designfonts.h"
 #include "frame/expensecommands.h"
 #include "payments/pagamenti.h"
 #include "platform/clock.h"
@@ -74,8 +73,6 @@ class PagamentiFixture : public PrintoutCapture
 public:
     PagamentiFixture() : PrintoutCapture(QStringLiteral("Stampe"))
     {
-        substituteFonts();
-        setDesignFont();
         setToday(QDate(2026, 3, 15));
         serie() = seriespese();
         replaceRegister(registrocondominio());

@@ -251,6 +251,36 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
+    // The computed cells show their widest values whole in the design font, unshrunk.
+    void computedCellsHoldTheirTextsAtTheDesignSize_data()
+    {
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<QString>("virtualSurface");
+        QTest::addColumn<QString>("share");
+        QTest::newRow("a large room") << "9999,99"
+                                      << "9999,99"
+                                      << "994,036";
+        QTest::newRow("a hall") << "99999,99"
+                                << "99999,99"
+                                << "999,4";
+    }
+    void computedCellsHoldTheirTextsAtTheDesignSize()
+    {
+        QFETCH(QString, surface);
+        QFETCH(QString, virtualSurface);
+        QFETCH(QString, share);
+        DatiWindow f;
+        f.show(twoUnits(QString()));
+        typeAtEnd(f.w->sup[1], surface);
+        QCOMPARE(f.w->virt[1]->text(), virtualSurface);
+        QCOMPARE(f.w->mill[1]->text(), share);
+        for (QLabel* cell : {f.w->virt[1], f.w->mill[1]}) {
+            QCOMPARE(cell->font().pointSizeF(), 8.25);
+            const QStringList cut = testing::textsCut(cell);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        }
+    }
+
     void ownerNameCountsTheUnit()
     {
         DatiWindow f;

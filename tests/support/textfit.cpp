@@ -1,10 +1,12 @@
 #include "textfit.h"
 
 #include "platform/controls.h"
+#include "platform/designfonts.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,9 +89,9 @@ QString checkButton(const QAbstractButton* button)
     if (const auto* wrapping = qobject_cast<const WrappingButton*>(button)) {
         // Its caption wraps inside the button.
         const QRect area = wrapping->captionRect();
-        const QRect needed = button->fontMetrics().boundingRect(
-            QRect(0, 0, std::max(1, area.width()), 100000), WrappingButton::captionFlags,
-            button->text());
+        const QRect needed =
+            button->fontMetrics().boundingRect(QRect(0, 0, std::max(1, area.width()), 100000),
+                                               WrappingButton::captionFlags, button->text());
         if (needed.width() > area.width() || needed.height() > area.height())
             return describe(button,
                             QStringLiteral("needs %1x%2 in %3x%4")
@@ -136,8 +138,33 @@ QString checkGroupBox(const QGroupBox* box)
     return {};
 }
 
+// A text measured in a font the system chose in place of ours says nothing of another machine.
+QString checkFamily(const QWidget* control, const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QString family = drawnFamily(control->font());
+    if (screenFamilies().contains(family))
+        return {};
+    return describe(control, QStringLiteral("drawn in %1, not a font of the program").arg(family),
+                    text);
+}
+
+QString shownText(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->pixmap().isNull() ? label->text() : QString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
+    return {};
+}
+
 QString check(const QWidget* control)
 {
+    if (const QString fault = checkFamily(control, shownText(control)); !fault.isEmpty())
+        return fault;
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return checkLabel(label);
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
@@ -148,6 +175,13 @@ QString check(const QWidget* control)
 }
 
 } // namespace
+
+QString drawnFamily(const QFont& font)
+{
+    const QString family = QFontInfo(font).family();
+    // Qt adds the foundry to a family that several font files provide: "URW Gothic [urw]".
+    return family.left(family.indexOf(QStringLiteral(" [")));
+}
 
 QStringList textsCut(const QWidget* root)
 {
