@@ -1,4 +1,4 @@
-#include "frame/modvemiro.h"
+#include "frame/esciprogramma.h"
 #include "platform/forms.h"
 #include "programsetup.h"
 #include "programwindows.h"
@@ -10,14 +10,11 @@ using namespace vemiro;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    inizializza();
     prepareApplication(app);
 
     defineProgramWindows();
 
-    // Hidden windows must not keep a program alive that the user can no longer see.
-    Forms::instance().setEndWhenNoneVisible(true);
+    endWithTheLastWindow();
     Forms::instance().show(QStringLiteral("frmSplash"));
     return app.exec();
 }

@@ -1,8 +1,10 @@
 #include "programsetup.h"
 
+#include "frame/modvemiro.h"
 #include "platform/designfonts.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -22,10 +24,23 @@ void translateToolkitDialogs(QApplication& app)
         app.installTranslator(translator);
 }
 
+// The taskbar, Alt+Tab and every window, box and dialog show the program's name and picture.
+// The name is the application's own rather than a separate display name, which the window
+// systems would append to every caption.
+void nameApplication()
+{
+    inizializza();
+    QApplication::setApplicationName(identity().nomeprogramma);
+    // Ties the windows to the installed vemiro.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vemiro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/vemiro.png")));
+}
+
 } // namespace
 
 void prepareApplication(QApplication& app)
 {
+    nameApplication();
     // Sizes, dates and texts of the toolkit's dialogs are Italian too. No number of the
     // program is formatted by a locale: only by its own number layer.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -5,10 +5,51 @@
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace vemiro
 {
+
+namespace
+{
+
+// Between the first click on the start-up window and the exit procedure the user works with
+// the main menu and the windows it opens; the start-up window only stands behind them.
+bool menuAperto = false;
+
+bool confermauscita()
+{
+    return msgbox(QStringLiteral("Vuoi uscire da ") + identity().nomeprogramma +
+                      QStringLiteral("?"),
+                  style::YesNo + style::Question + style::SecondDefault,
+                  QStringLiteral("Attenzione: i dati non archiviati andranno persi !")) != answerNo;
+}
+
+void dopochiusura()
+{
+    static bool chiedendo = false;
+    Forms& forms = Forms::instance();
+    if (chiedendo || forms.anyVisible(QStringLiteral("frmSplash")))
+        return;
+    if (!menuAperto) {
+        if (!forms.anyVisible())
+            forms.end();
+        return;
+    }
+    // The user closed the last window: data typed and not saved would be lost without a word.
+    chiedendo = true;
+    const bool esce = confermauscita();
+    chiedendo = false;
+    if (!esce) {
+        mostramenu();
+        return;
+    }
+    menuAperto = false;
+    forms.end();
+}
+
+} // namespace
 
 const QStringList& ordineScaricamento()
 {
@@ -56,13 +97,10 @@ const QStringList& ordineScaricamento()
 
 void esciprogramma()
 {
-    const int risposta =
-        msgbox(QStringLiteral("Vuoi uscire da ") + identity().nomeprogramma + QStringLiteral("?"),
-               style::YesNo + style::Question + style::SecondDefault,
-               QStringLiteral("Attenzione: i dati non archiviati andranno persi !"));
-    if (risposta == answerNo)
+    if (!confermauscita())
         return;
 
+    menuAperto = false;
     Forms& forms = Forms::instance();
     for (const QString& name : ordineScaricamento())
         forms.unload(name);
@@ -78,7 +116,14 @@ void esciprogramma()
 
 void mostramenu()
 {
+    menuAperto = true;
     Forms::instance().show(QStringLiteral("scelta"));
+}
+
+void endWithTheLastWindow()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Forms::instance().setAfterHiding(dopochiusura);
 }
 
 } // namespace vemiro

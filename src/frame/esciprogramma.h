@@ -15,4 +15,10 @@ void esciprogramma();
 // Creates the main menu if needed and shows it in front.
 void mostramenu();
 
+// Makes the program, not the toolkit, decide when it ends: once the main menu has been opened,
+// closing the last window in sight (the start-up window behind the menu does not count) asks
+// the exit question, and No brings the main menu back; at the start and after the exit
+// procedure the program ends when nothing is left in sight.
+void endWithTheLastWindow();
+
 } // namespace vemiro

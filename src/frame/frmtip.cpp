@@ -54,7 +54,9 @@ frmTip::frmTip(QWidget* parent) : HidingForm(QStringLiteral("frmTip"), parent)
     cmdOK = add(pulsante(QStringLiteral("&Chiudi"), client()), 4680, 120, 1215, 375);
     cmdNextTip = add(pulsante(QStringLiteral("&Successivo"), client()), 4680, 600, 1215, 375);
     cmdprecedente = add(pulsante(QStringLiteral("&Precedente"), client()), 4680, 1080, 1215, 375);
-    cmdOK->setDefault(true);
+    // Enter presses it while it has the focus, and only then does it look so: a default button
+    // would look as if it had the focus wherever the focus is.
+    cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdNextTip, &QPushButton::clicked, this, [this] { cmdNextTip_Click(); });
     connect(cmdprecedente, &QPushButton::clicked, this, [this] { cmdprecedente_Click(); });

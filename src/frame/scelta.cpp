@@ -83,7 +83,7 @@ QPushButton* pulsante(const char* text, const char* toolTip)
 
 scelta::scelta(QWidget* parent) : Form(QStringLiteral("scelta"), parent)
 {
-    setWindowTitle(QStringLiteral("Sentenze: menu degli archivi di massime disponibili"));
+    setWindowTitle(QStringLiteral("Vemiro: menu di scelta delle procedure"));
     setFont(sansSerifFont(8));
     // The status bar lies inside the client area, as the design's 9480 x 6420 counts it.
     setFrameTwips(windowborders::sizable);

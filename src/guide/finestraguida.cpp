@@ -61,12 +61,10 @@ finestraguida::finestraguida(const guide::GuideChapter& chapter, QWidget* parent
     const QRectF& r = chapter.textRect;
     const QString text = guide::chapterText(chapter);
     if (chapter.textBox) {
-        Text1 = new QPlainTextEdit;
-        Text1->setObjectName(QStringLiteral("Text1"));
-        Text1->setReadOnly(true);
-        Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        Text1->setPlainText(text);
-        add(Text1, r.left(), r.top(), r.width(), r.height());
+        auto* box = new ReadOnlyTextBox;
+        box->setObjectName(QStringLiteral("Text1"));
+        box->setText(text);
+        Text1 = add(box, r.left(), r.top(), r.width(), r.height());
     } else {
         Label2 =
             add(label(QStringLiteral("Label2"), text), r.left(), r.top(), r.width(), r.height());

@@ -30,7 +30,7 @@ modelli::modelli(QWidget* parent) : finestraprincipale(9, parent)
     Label61->setAlignment(Qt::AlignCenter);
     Label61->setFont(sansSerifFont(12, true));
 
-    List1 = add(new QListWidget(c), 120, 1200, 2775, 4350);
+    List1 = add(new ListBox(c), 120, 1200, 2775, 4350);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(sansSerifFont(8.25));
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });

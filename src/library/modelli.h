@@ -4,11 +4,11 @@
 #include "tabellamodelli.h"
 
 class QLabel;
-class QListWidget;
 
 namespace vemiro
 {
 
+class ListBox;
 class ReadOnlyTextBox;
 
 // The templates window (window 9): the list of templates, the chosen one's title and body, and
@@ -30,7 +30,7 @@ public:
     TabellaModelli tabella;
 
     QLabel* Label61 = nullptr;
-    QListWidget* List1 = nullptr;
+    ListBox* List1 = nullptr;
     QLabel* tit = nullptr;
     ReadOnlyTextBox* testo = nullptr;
 };

@@ -44,7 +44,7 @@ sentenze::sentenze(QWidget* parent) : finestraprincipale(7, parent)
                  120, 600, 2535, 375);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    List1 = add(new QListWidget(c), 120, 1080, 2535, 4350);
+    List1 = add(new ListBox(c), 120, 1080, 2535, 4350);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(sansSerifFont(8.25));
     setBackground(List1, Qt::white);

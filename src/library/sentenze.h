@@ -4,11 +4,11 @@
 #include "tabellasentenze.h"
 
 class QLabel;
-class QListWidget;
 
 namespace vemiro
 {
 
+class ListBox;
 class ReadOnlyTextBox;
 class ScrollBar;
 
@@ -38,7 +38,7 @@ public:
     int tuttesentenze = 0;
 
     QLabel* Label1 = nullptr;
-    QListWidget* List1 = nullptr;
+    ListBox* List1 = nullptr;
     QLabel* Label2 = nullptr;
     ScrollBar* HScroll1 = nullptr;
     QLabel* conta = nullptr;

@@ -106,20 +106,15 @@ void convocazione::buildFields()
     Label2 = add(label(c, QStringLiteral(" oggetto.......................:"),
                        QStringLiteral("indicare l'oggetto, scegliere tra le due preimpostazioni")),
                  120, 1080, 1815, 255);
-    oggett = add(new QComboBox(c), 2040, 1080, 4815, 315);
+    oggett = add(new ComboBox(c), 2040, 1080, 4815, 315);
     oggett->setObjectName(QStringLiteral("oggett"));
-    // A subject chosen from the list or read from a file shows from its start, as any text box.
-    oggett->setLineEdit(new TextBox(oggett));
-    oggett->setInsertPolicy(QComboBox::NoInsert);
-    // Typed text stays as typed: no completion from the list.
-    oggett->setCompleter(nullptr);
     oggett->addItem(QStringLiteral("convocazione asemblea di condominio in seduta ordinaria"));
     oggett->addItem(QStringLiteral("convocazione assemblea di condominio in seduta straordinaria"));
     oggett->setCurrentIndex(-1);
     oggett->setEditText(QString());
     connect(oggett, &QComboBox::currentIndexChanged, oggett,
             [this] { oggett->lineEdit()->setCursorPosition(0); });
-    connect(oggett, &QComboBox::activated, this, [this] { oggett_Click(); });
+    connect(oggett, &ComboBox::listChoice, this, [this] { oggett_Click(); });
 
     Label9 = add(label(c, QStringLiteral("n."),
                        QStringLiteral("indicare l'eventuale numero d'ordine dell'assemblea")),

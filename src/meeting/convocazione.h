@@ -9,7 +9,6 @@
 
 #include <array>
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -17,6 +16,7 @@ class QRadioButton;
 namespace vemiro
 {
 
+class ComboBox;
 class Line;
 class ScrollBar;
 class TextBox;
@@ -73,7 +73,7 @@ public:
     QLabel* lb1 = nullptr;
     QLabel* nome = nullptr;
     QLabel* Label2 = nullptr;
-    QComboBox* oggett = nullptr;
+    ComboBox* oggett = nullptr;
     QLabel* Label9 = nullptr;
     TextBox* numer = nullptr;
     TextBox* test = nullptr;

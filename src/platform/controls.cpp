@@ -13,6 +13,21 @@
 namespace vemiro
 {
 
+namespace
+{
+
+// A frame in the highlight colour along the control's edge, for a control with the focus whose
+// style shows none: the arrow keys act on it.
+void drawFocusFrame(QWidget* control)
+{
+    QPainter painter(control);
+    painter.setPen(QPen(control->palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(control->rect()).adjusted(1, 1, -1, -1));
+}
+
+} // namespace
+
 void setTag(QWidget* control, const QString& tag)
 {
     control->setProperty("Tag", tag);
@@ -167,12 +182,62 @@ void TextBox::dropEvent(QDropEvent* event)
     edit([&] { QLineEdit::dropEvent(event); });
 }
 
+// The text box of a ComboBox: while it handles a key or the loss of focus, whatever the toolkit
+// makes of the typed text (it takes a text equal to an entry for a choice) is typing.
+class ComboBoxText : public TextBox
+{
+public:
+    explicit ComboBoxText(ComboBox* combo) : TextBox(combo), combo_(combo) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        typing([&] { TextBox::keyPressEvent(event); });
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        typing([&] { TextBox::focusOutEvent(event); });
+    }
+
+private:
+    template <class Handler> void typing(Handler handler)
+    {
+        const bool outer = combo_->typing_;
+        combo_->typing_ = true;
+        handler();
+        combo_->typing_ = outer;
+    }
+    ComboBox* combo_;
+};
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    // A text chosen from the list or written by the program shows from its start, as in any
+    // text box.
+    setLineEdit(new ComboBoxText(this));
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!typing_)
+            emit listChoice();
+    });
+}
+
 ReadOnlyTextBox::ReadOnlyTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+bool ReadOnlyTextBox::event(QEvent* event)
+{
+    // Read-only, it shows no cursor: the frame around the text tells the focus.
+    const bool result = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        drawFocusFrame(this);
+    return result;
 }
 
 void ReadOnlyTextBox::setText(const QString& text)
@@ -198,6 +263,13 @@ void ScrollBar::setRange(int min, int max, int smallChange, int largeChange)
     setPageStep(largeChange);
 }
 
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (hasFocus())
+        drawFocusFrame(this);
+}
+
 void ScrollBar::showEvent(QShowEvent* event)
 {
     // A modal window blocks the scroll bar's whole window, which alone is told of it.
@@ -220,6 +292,22 @@ void ScrollBar::releaseHeldPart()
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     mouseReleaseEvent(&release);
+}
+
+bool ListBox::event(QEvent* event)
+{
+    // The frame around the entries, which never scrolls with them.
+    const bool result = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        drawFocusFrame(this);
+    return result;
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // The item view's own handling would make the first entry current, which chooses it.
+    QFrame::focusInEvent(event);
+    viewport()->update();
 }
 
 QRect WrappingButton::captionRect() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,8 +102,27 @@ private:
     bool editing_ = false;
 };
 
+// A combo box whose text the user types or chooses from its list. Typed text stays as typed: no
+// completion, nothing added to the list. listChoice() comes only when an entry of the list is
+// chosen (mouse, arrow keys, wheel), never for typing: neither Enter nor leaving the box makes a
+// typed text that matches an entry a choice.
+class ComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+signals:
+    void listChoice();
+
+private:
+    friend class ComboBoxText;
+    bool typing_ = false;
+};
+
 // A multi-line, read-only text box with a vertical scroll bar. It hands back exactly the text it
-// was given, line ends included (CR LF, CR or LF), and shows each line end as a line break.
+// was given, line ends included (CR LF, CR or LF), and shows each line end as a line break. With
+// the focus, which lets the keys scroll it, it shows a frame.
 class ReadOnlyTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -110,6 +131,9 @@ public:
     void setText(const QString& text);
     const QString& text() const { return text_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QString text_;
 };
@@ -117,7 +141,9 @@ private:
 // A vertical scroll bar as the program's windows use it: no tracking while the thumb is dragged,
 // the change handler runs on every change of value. A change handler may ask a question in a
 // modal window: the arrow or page area held down then stops stepping, since its button going
-// up is seen by the question and not by the scroll bar.
+// up is seen by the question and not by the scroll bar. It takes the focus from the keyboard
+// and the mouse, and shows it with a frame, which the style does not draw: the arrow keys then
+// change its value.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -129,10 +155,26 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void releaseHeldPart();
+};
+
+// A list box as the program's windows use it: no entry is chosen until the user chooses one.
+// Taking the focus leaves it so (the toolkit would make the first entry current on its own);
+// the arrow keys then start from the first entry. With the focus it shows a frame, as nothing
+// in it may be current.
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A command button whose caption wraps over several lines, centred, as a graphical button of

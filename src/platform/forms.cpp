@@ -95,23 +95,37 @@ void Forms::unloadAll()
         unload(name);
 }
 
-void Forms::windowHidden()
+bool Forms::anyVisible(const QString& except) const
 {
-    if (!endWhenNoneVisible_ || checkPending_)
-        return;
-    checkPending_ = true;
-    QTimer::singleShot(0, qApp, [this] { checkAnyVisible(); });
+    for (const QString& name : loadOrder_) {
+        const Form* form = ifLoaded(name);
+        if (form && name != except && form->isVisible())
+            return true;
+    }
+    return false;
 }
 
-void Forms::checkAnyVisible()
+void Forms::end()
 {
-    checkPending_ = false;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            return;
-    }
     unloadAll();
     QApplication::quit();
+}
+
+void Forms::windowHidden()
+{
+    if (!afterHiding_ || checkPending_)
+        return;
+    checkPending_ = true;
+    // Once the hiding is over: a window hidden to be shown again at once, or replaced by another,
+    // leaves the program in sight.
+    QTimer::singleShot(0, qApp, [this] { runAfterHiding(); });
+}
+
+void Forms::runAfterHiding()
+{
+    checkPending_ = false;
+    if (afterHiding_)
+        afterHiding_();
 }
 
 } // namespace vemiro

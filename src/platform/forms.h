@@ -45,18 +45,24 @@ public:
     bool unload(const QString& name);
     void unloadAll();
 
-    // When set, the program unloads everything and ends as soon as no window of it is visible
-    // any more and none is about to be shown.
-    void setEndWhenNoneVisible(bool end) { endWhenNoneVisible_ = end; }
+    // Whether a loaded window is in sight; `except` names one that does not count.
+    bool anyVisible(const QString& except = {}) const;
+
+    // Unloads every window and ends the program.
+    void end();
+
+    // Run once a window has been hidden, closed or unloaded and no other is about to be shown:
+    // the program decides there whether it goes on. Nothing runs while none is set.
+    void setAfterHiding(std::function<void()> check) { afterHiding_ = std::move(check); }
     void windowHidden();
 
 private:
-    void checkAnyVisible();
+    void runAfterHiding();
 
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<Form>> loaded_;
     QStringList loadOrder_;
-    bool endWhenNoneVisible_ = false;
+    std::function<void()> afterHiding_;
     bool checkPending_ = false;
 };
 

@@ -61,8 +61,7 @@ private slots:
     void fixedTexts()
     {
         scelta* m = menu();
-        QCOMPARE(m->windowTitle(),
-                 QStringLiteral("Sentenze: menu degli archivi di massime disponibili"));
+        QCOMPARE(m->windowTitle(), QStringLiteral("Vemiro: menu di scelta delle procedure"));
         QCOMPARE(m->Lb->text(), QStringLiteral("Cliccare sulla procedura scelta"));
         QCOMPARE(m->Label61->text(), QStringLiteral("Procedure principali"));
         QCOMPARE(m->Label71->text(), QStringLiteral(" il programma elabora o visualizza..."));

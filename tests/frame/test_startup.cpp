@@ -306,11 +306,15 @@ private slots:
                  QStringLiteral("EDIZIONE PROFESSIONALE - VERSIONE 3.08.05"));
     }
 
+    // After the exit procedure, as at the start, a key on the start-up window ends the program.
     void programEndsWhenOnlyHiddenWindowsRemain()
     {
+        ScriptedMessageBoxes boxes;
         Forms& forms = Forms::instance();
-        forms.setEndWhenNoneVisible(true);
         forms.show(QStringLiteral("frmSplash"));
+        splash()->Form_Click();
+        esciprogramma();
+        endWithTheLastWindow();
         forms.show(QStringLiteral("frmTip"))->hide();
         forms.show(QStringLiteral("sommario"))->hide();
         QCoreApplication::processEvents();
@@ -319,20 +323,21 @@ private slots:
         QTest::keyClick(splash(), Qt::Key_X);
         QCoreApplication::processEvents();
 
-        forms.setEndWhenNoneVisible(false);
+        forms.setAfterHiding({});
         QVERIFY(forms.loadedNames().isEmpty());
+        QCOMPARE(boxes.shown.size(), 1);
     }
 
     void programGoesOnWhileAWindowIsVisible()
     {
         Forms& forms = Forms::instance();
-        forms.setEndWhenNoneVisible(true);
+        endWithTheLastWindow();
         forms.show(QStringLiteral("frmSplash"));
         splash()->Form_Click();
         QTest::keyClick(splash(), Qt::Key_X);
         QCoreApplication::processEvents();
 
-        forms.setEndWhenNoneVisible(false);
+        forms.setAfterHiding({});
         QCOMPARE(forms.loadedNames(), QStringList{"scelta"});
     }
 };

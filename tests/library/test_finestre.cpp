@@ -3,6 +3,7 @@
 #include "library/sentenze.h"
 #include "libraryfixture.h"
 #include "platform/controls.h"
+#include "tabbing.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -103,6 +104,38 @@ private slots:
         w.stampa_Click();
         QVERIFY2(allLinesShow(w.passo), qPrintable(w.passo->text()));
         QCOMPARE(w.passo->font().pointSizeF(), w.font().pointSizeF());
+    }
+
+    // Reaching the list with the Tab key chooses nothing; the arrow keys then choose from the
+    // first entry on.
+    void listFocusChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("rulings") << "sentenze"
+                                 << "visualizzazione delle ";
+        QTest::newRow("templates")
+            << "modelli"
+            << "scegli un altro modello o stampa con Word quello visualizzato";
+    }
+    void listFocusChoosesNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, chosen);
+        defineLibraryWindows();
+        auto* w = static_cast<finestraprincipale*>(Forms::instance().show(window));
+        auto* list = w->findChild<ListBox*>(QStringLiteral("List1"));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QString guidance = w->passo->text();
+
+        QVERIFY(tabTo(list));
+        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(w->passo->text(), guidance);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY2(w->passo->text().startsWith(chosen), qPrintable(w->passo->text()));
+        unloadAllWindows();
     }
 
     void templateTitlesShowWhole()

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -286,6 +287,39 @@ private slots:
         QCOMPARE(w->oggett->currentText(), w->oggett->itemText(1));
         // The chosen subject, longer than the box, shows from its start.
         QCOMPARE(w->oggett->lineEdit()->cursorPosition(), 0);
+    }
+
+    // A typed subject, even one equal to an entry of the list, is no choice: neither Enter nor
+    // leaving the box asks for the register, and the guidance line stays as it was.
+    void typedSubjectIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::newRow("an entry, Enter") << "entry" << int(Qt::Key_Return);
+        QTest::newRow("an entry, keypad Enter") << "entry" << int(Qt::Key_Enter);
+        QTest::newRow("an entry, Tab") << "entry" << int(Qt::Key_Tab);
+        QTest::newRow("other text, Enter") << "assemblea" << int(Qt::Key_Return);
+    }
+    void typedSubjectIsNoChoice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        RegisterStandIn* dati = f.registerWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QString text = typed == "entry" ? w->oggett->itemText(1) : typed;
+        const QString guidance = w->passo->text();
+
+        typeAtEnd(w->oggett->lineEdit(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+        QCOMPARE(f.boxes.shown.size(), 0);
+        QCOMPARE(dati->opened, 0);
+        QCOMPARE(w->oggett->currentText(), text);
+        QCOMPARE(w->passo->text(), guidance);
+        if (key == Qt::Key_Tab)
+            QVERIFY(!w->oggett->hasFocus());
     }
 
     void nameFromTheRegisterRenewsTheGuidance()
