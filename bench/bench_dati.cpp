@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
@@ -32,18 +33,21 @@ void press(QWidget* box, int key, const QString& text)
     QApplication::sendEvent(box, &up);
 }
 
-void BM_keystrokeInRoomCell(benchmark::State& state)
+// Alternately types a digit into a room cell and erases it, so the text changes on every
+// keystroke; with the heating basis chosen the guidance line looks at every room as well.
+void typeIntoRoomCell(benchmark::State& state, bool heatingChosen)
 {
     Forms::instance().define(QStringLiteral("dati"), [] { return new dati; });
     auto* w = Forms::instance().load<dati>(QStringLiteral("dati"));
     fillFullRegister();
+    if (heatingChosen)
+        w->Option1[1]->click();
     w->VScroll1->setValue(250);
     w->VScroll1_Change();
     TextBox* box = w->sup[3];
     box->setFocus();
     bool grow = true;
     for (auto _ : state) {
-        // Alternately type a digit and erase it, so the text changes on every keystroke.
         if (grow)
             press(box, Qt::Key_5, QStringLiteral("5"));
         else
@@ -52,7 +56,18 @@ void BM_keystrokeInRoomCell(benchmark::State& state)
     }
     Forms::instance().unload(QStringLiteral("dati"));
 }
+
+void BM_keystrokeInRoomCell(benchmark::State& state)
+{
+    typeIntoRoomCell(state, false);
+}
 BENCHMARK(BM_keystrokeInRoomCell)->Unit(benchmark::kMillisecond);
+
+void BM_keystrokeInRoomCellHeatingChosen(benchmark::State& state)
+{
+    typeIntoRoomCell(state, true);
+}
+BENCHMARK(BM_keystrokeInRoomCellHeatingChosen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

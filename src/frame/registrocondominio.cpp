@@ -9,6 +9,12 @@ namespace
 constexpr int unitPlaces = registrocondominio::maxcondomini + 1;
 constexpr int roomPlaces = registrocondominio::maxlocali + 1;
 
+std::uint64_t newStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 registrocondominio& current()
 {
     static registrocondominio reg;
@@ -44,6 +50,7 @@ void RoomValues::set(int unit, int room, const Value& value)
     Unit& u = allocated(unit);
     if (u.flags[room] & known)
         ++u.unread;
+    u.stamp = newStamp();
     u.values[room] = value;
     u.flags[room] = value.isBlank() ? blank : 0;
 }
@@ -53,6 +60,7 @@ void RoomValues::storeNumber(int unit, int room, double number)
     Unit& u = allocated(unit);
     if (!(u.flags[room] & known))
         --u.unread;
+    u.stamp = newStamp();
     u.values[room] = Value(number);
     u.numbers[room] = number;
     u.flags[room] = known | computed;
@@ -92,7 +100,8 @@ double RoomValues::read(int unit, int room) const
 registrocondominio::registrocondominio()
     : nomecondomino(unitPlaces), indirizzo(unitPlaces), pianocondomino(unitPlaces),
       numerolocali(unitPlaces), millesimi(unitPlaces), superficievirtualecondomino(unitPlaces),
-      totalepiano(unitPlaces), millesimiuso(unitPlaces), millesimiscale(unitPlaces)
+      totalepiano(unitPlaces), millesimiuso(unitPlaces), millesimiscale(unitPlaces),
+      derivations(unitPlaces)
 {
 }
 

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,6 +59,21 @@ public:
         return (u.flags[room] & known) ? u.numbers[room] : read(unit, room);
     }
 
+    // The first blank entry among a unit's first `rooms`, 0 when none is: one pass over the
+    // unit's flags, for checks that run over every room on every keystroke.
+    int firstBlank(int unit, int rooms) const
+    {
+        check(unit, rooms);
+        const Unit& u = units_[unit];
+        if (u.flags.empty())
+            return rooms > 0 ? 1 : 0;
+        for (int room = 1; room <= rooms; ++room) {
+            if (u.flags[room] & blank)
+                return room;
+        }
+        return 0;
+    }
+
     // The first `rooms` entries of a unit with their readings made, for loops over many rooms:
     // a unit's tables are looked up once instead of once per room.
     class Row
@@ -71,6 +88,15 @@ public:
         const unsigned char* flags_;
     };
     Row row(int unit, int rooms) const;
+
+    // Changes with every write to a unit's entries (a computed number written again unchanged is
+    // none) and is never given twice, in any register: what was derived from a unit under its
+    // stamp still holds while the stamp is the same, however the tables were copied since.
+    std::uint64_t stamp(int unit) const
+    {
+        check(unit, 0);
+        return units_[unit].stamp;
+    }
 
 private:
     static constexpr int maxUnit = 500;
@@ -98,9 +124,24 @@ private:
         // Kept apart from the values so that the computation reads few bytes per room.
         mutable std::vector<double> numbers;
         mutable std::vector<unsigned char> flags;
-        mutable int unread = 0; // entries whose number has not been read yet
+        mutable int unread = 0;  // entries whose number has not been read yet
+        std::uint64_t stamp = 0; // 0 only while never written
     };
     std::vector<Unit> units_;
+};
+
+// What the millesimal computation derived from one unit's rooms, and the stamps of the tables it
+// read: a keystroke recomputes only the units whose entries changed since.
+struct UnitDerivation {
+    // The surface, the seven coefficients and the virtual surfaces, in that order.
+    std::array<std::uint64_t, 9> stamps{};
+    int rooms = -1;                   // never derived
+    long long cents = 0;              // S of the unit, in cents
+    std::vector<long long> roomCents; // each room's virtual surface in cents, room 1 at index 1
+    // The building total the rooms' millesimi were last written for, and the stamp they left.
+    long long sharesTotal = 0;
+    std::uint64_t sharesStamp = 0;
+    bool sharesWritten = false;
 };
 
 // The open condominium: the register of units and rooms and the millesimal tables computed
@@ -147,6 +188,9 @@ struct registrocondominio {
     RoomValues riscaldamentolocale;
     RoomValues superficievirtuale; // never set until computed
     RoomValues millesimiparziali;  // never set until computed
+
+    // Kept by the millesimal computation alone; it travels with the register it describes.
+    std::vector<UnitDerivation> derivations;
 };
 
 // One room value of the register: where it is held, what it is and how messages name it.

@@ -244,8 +244,11 @@ void dati::contacondomini()
 
 void dati::setRoomFrameCaption()
 {
-    // The caption carries the owner's name as typed: its font is fitted to it.
-    Frame1->setTitle(roomFrameCaption(registro(), rigacondomino));
+    // The caption carries the owner's name as typed: its font is fitted to it, when it changes.
+    const QString caption = roomFrameCaption(registro(), rigacondomino);
+    if (caption == Frame1->title())
+        return;
+    Frame1->setTitle(caption);
     fitFont(Frame1);
 }
 

@@ -2,6 +2,7 @@
 #include "millesimi.h"
 
 #include "frame/modvemiro.h"
+#include "frame/printoutsteps.h"
 #include "frame/registrocondominio.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
@@ -104,20 +105,29 @@ QString guidanceForUnit(const R& reg, int i, bool perRadiante)
         return QStringLiteral("visualizzare (con la barra di scorrimento) alla prima riga il "
                               "condomino n.") +
                numberText(i) + QStringLiteral(" e digitare i dati dei locali");
-    for (int j = 1; j <= rooms; ++j) {
-        const QString ending = roomEnding(j) + QStringLiteral(" del condomino n.") + numberText(i);
-        for (const RoomField& field : roomFields) {
-            if (field.kind != RoomField::Name && field.kind != RoomField::Factor)
-                continue;
-            if ((reg.*field.values).isBlank(i, j))
-                return QStringLiteral("digitare ") + QString::fromUtf8(field.whatInFull) + ending;
-        }
-        if (reg.riscaldamentolocale.isBlank(i, j))
-            return QStringLiteral("digitare ") +
-                   (perRadiante ? QStringLiteral("la superficie radiante")
-                                : QStringLiteral("la cubatura")) +
-                   QStringLiteral(" (per la ripartizione delle spese di riscaldamento)") + ending;
+    // Runs over every room on every keystroke: the room with the first gap is found a table
+    // at a time, and only that room is looked at in order.
+    int room = 0;
+    for (const RoomField& field : roomFields) {
+        if (field.kind == RoomField::Computed)
+            continue; // name, factors and heating
+        const int blank = (reg.*field.values).firstBlank(i, rooms);
+        if (blank != 0 && (room == 0 || blank < room))
+            room = blank;
     }
+    if (room == 0)
+        return {};
+    const QString ending = roomEnding(room) + QStringLiteral(" del condomino n.") + numberText(i);
+    for (const RoomField& field : roomFields) {
+        if (field.kind != RoomField::Name && field.kind != RoomField::Factor)
+            continue;
+        if ((reg.*field.values).isBlank(i, room))
+            return QStringLiteral("digitare ") + QString::fromUtf8(field.whatInFull) + ending;
+    }
+    return QStringLiteral("digitare ") +
+           (perRadiante ? QStringLiteral("la superficie radiante")
+                        : QStringLiteral("la cubatura")) +
+           QStringLiteral(" (per la ripartizione delle spese di riscaldamento)") + ending;
     return {};
 }
 
@@ -185,8 +195,11 @@ void dati::controlla_Click()
 
 void dati::aggiornapasso()
 {
-    impostapasso(
-        guidance(registro(), nome->text(), Option1[1]->isChecked(), Option1[2]->isChecked()));
+    const QString text =
+        guidance(registro(), nome->text(), Option1[1]->isChecked(), Option1[2]->isChecked());
+    // Mostly the same text again: writing it would fit the line's font anew on every keystroke.
+    if (text != lineaguida().passo())
+        impostapasso(text);
 }
 
 } // namespace vemiro

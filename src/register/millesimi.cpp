@@ -19,92 +19,136 @@ namespace
 // within 64 bits.
 constexpr long long maxRoomCents = 100'000'000'000'000;
 
-// Virtual surfaces in whole cents: each unit's sum S(i) and the building's total T.
-struct Cents {
-    std::vector<long long> unit;
-    long long total = 0;
-};
+// The stamps of the tables a unit's virtual surfaces are derived from, in the order of
+// UnitDerivation::stamps.
+std::array<std::uint64_t, 9> derivationStamps(const registrocondominio& reg, int unit)
+{
+    std::array<std::uint64_t, 9> stamps;
+    const auto factors = roomFactorFields();
+    for (std::size_t e = 0; e < factors.size(); ++e)
+        stamps[e] = (reg.*factors[e].values).stamp(unit);
+    stamps[factors.size()] = reg.superficievirtuale.stamp(unit);
+    return stamps;
+}
 
-// Step 1: virtual surfaces truncated to cents, false at the first incomplete room.
-bool computeVirtualSurfaces(registrocondominio& reg, int units, Cents& cents)
+// One unit's virtual surfaces truncated to cents, written into the register; false at its first
+// incomplete room, with the rooms before it written.
+bool deriveUnit(registrocondominio& reg, int unit, int rooms, UnitDerivation& derived)
 {
     const auto factors = roomFactorFields();
     std::array<RoomValues::Row, roomFactorCount> rows;
-    cents.unit.assign(units + 1, 0);
-    cents.total = 0;
-    for (int i = 1; i <= units; ++i) {
-        long long& unitCents = cents.unit[i];
-        const int rooms = reg.roomsInUse(i);
-        for (std::size_t e = 0; e < factors.size(); ++e)
-            rows[e] = (reg.*factors[e].values).row(i, rooms);
-        for (int j = 1; j <= rooms; ++j) {
-            // Surface first, then the coefficients in their order.
-            double product = 1;
-            for (const RoomValues::Row& row : rows) {
-                if (row.isBlank(j))
-                    return false;
-                product *= row.number(j);
-            }
-            // Beyond range the room counts as an unreadable entry would: 0.
-            const long long roomCents = virtualSurfaceCents(product).value_or(0);
-            reg.superficievirtuale.setNumber(i, j, double(roomCents) / 100);
-            unitCents += roomCents;
+    for (std::size_t e = 0; e < factors.size(); ++e)
+        rows[e] = (reg.*factors[e].values).row(unit, rooms);
+    derived.rooms = -1; // not derived until every room is
+    derived.sharesWritten = false;
+    derived.roomCents.resize(rooms + 1);
+    long long unitCents = 0;
+    for (int j = 1; j <= rooms; ++j) {
+        // Surface first, then the coefficients in their order.
+        double product = 1;
+        for (const RoomValues::Row& row : rows) {
+            if (row.isBlank(j))
+                return false;
+            product *= row.number(j);
         }
-        reg.superficievirtualecondomino[i] = double(unitCents) / 100;
-        cents.total += unitCents;
+        // Beyond range the room counts as an unreadable entry would: 0.
+        const long long roomCents = virtualSurfaceCents(product).value_or(0);
+        reg.superficievirtuale.setNumber(unit, j, double(roomCents) / 100);
+        derived.roomCents[j] = roomCents;
+        unitCents += roomCents;
+    }
+    derived.cents = unitCents;
+    derived.rooms = rooms;
+    derived.stamps = derivationStamps(reg, unit);
+    return true;
+}
+
+// Step 1: virtual surfaces truncated to cents, false at the first incomplete room. A unit whose
+// entries did not change since it was last derived keeps what was derived.
+bool computeVirtualSurfaces(registrocondominio& reg, int units, long long& total)
+{
+    total = 0;
+    for (int i = 1; i <= units; ++i) {
+        UnitDerivation& derived = reg.derivations[i];
+        const int rooms = reg.roomsInUse(i);
+        if (derived.rooms != rooms || derived.stamps != derivationStamps(reg, i)) {
+            if (!deriveUnit(reg, i, rooms, derived))
+                return false;
+        }
+        reg.superficievirtualecondomino[i] = double(derived.cents) / 100;
+        total += derived.cents;
     }
     return true;
 }
 
-// Thousandths of part / total rounded half up, exactly: floor((part * 10^6 + total / 2) / total).
-double roundedShare(long long part, long long total)
+// Step 2: property millesimi of units and rooms; a zero total leaves them as they were. The
+// rooms of a unit derived before keep their millesimi while the total is the one they were
+// written for.
+void computePropertyMillesimi(registrocondominio& reg, int units, long long total)
 {
-    __int128 numerator = __int128(part) * 2'000'000 + total;
-    __int128 denominator = __int128(total) * 2;
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    __int128 quotient = numerator / denominator;
-    if (numerator % denominator != 0 && numerator < 0)
-        --quotient; // toward minus infinity
-    return double(quotient) / 1000;
-}
-
-// Step 2: property millesimi of units and rooms; a zero total leaves them as they were.
-void computePropertyMillesimi(registrocondominio& reg, int units, const Cents& cents)
-{
-    if (cents.total == 0)
+    if (total == 0)
         return;
+    const ThousandthsOf share(total);
     for (int i = 1; i <= units; ++i) {
-        const int rooms = reg.roomsInUse(i);
-        if (cents.unit[i] == 0 || rooms == 0)
+        UnitDerivation& derived = reg.derivations[i];
+        const int rooms = derived.rooms;
+        if (derived.cents == 0 || rooms == 0)
             continue;
-        reg.millesimi[i] = Value(roundedShare(cents.unit[i], cents.total));
-        const RoomValues::Row surfaces = reg.superficievirtuale.row(i, rooms);
-        for (int j = 1; j <= rooms; ++j) {
-            // Virtual surfaces are whole cents by construction.
-            const long long roomCents = std::llround(surfaces.number(j) * 100);
-            reg.millesimiparziali.setNumber(i, j, roundedShare(roomCents, cents.total));
-        }
+        reg.millesimi[i] = Value(share(derived.cents));
+        if (derived.sharesWritten && derived.sharesTotal == total &&
+            derived.sharesStamp == reg.millesimiparziali.stamp(i))
+            continue;
+        for (int j = 1; j <= rooms; ++j)
+            reg.millesimiparziali.setNumber(i, j, share(derived.roomCents[j]));
+        derived.sharesTotal = total;
+        derived.sharesStamp = reg.millesimiparziali.stamp(i);
+        derived.sharesWritten = true;
     }
-}
-
-// Step 4: floor totals, floors compared as texts ("1" and "01" are different floors).
-void computeFloorTotals(registrocondominio& reg, int units)
-{
-    QHash<QString, double> totals;
-    totals.reserve(units);
-    for (int k = 1; k <= units; ++k)
-        totals[reg.pianocondomino[k].toText()] += reg.millesimi[k].toNumberOr0();
-    for (int i = 1; i <= units; ++i)
-        reg.totalepiano[i] = totals.value(reg.pianocondomino[i].toText());
 }
 
 // The weight of a floor: the absolute value of its Italian reading, 0 when unreadable.
 double floorWeight(const QString& floor)
 {
     return std::fabs(parseItalian(floor).value_or(0));
+}
+
+// The floors of units 1 to N, floors compared as texts ("1" and "01" are different floors). Units
+// on one floor form a group that reads its floor once: floors are mostly entered in runs, so a
+// unit on its predecessor's floor joins its group without a look-up.
+struct Floors {
+    std::vector<QString> text;       // by unit
+    std::vector<int> group;          // by unit
+    std::vector<double> weight;      // by group
+    std::vector<bool> leadingIsZero; // by group: its leading number is 0
+
+    Floors(const registrocondominio& reg, int units) : text(units + 1), group(units + 1)
+    {
+        QHash<QString, int> groups;
+        for (int i = 1; i <= units; ++i) {
+            text[i] = reg.pianocondomino[i].toText();
+            if (i > 1 && text[i] == text[i - 1]) {
+                group[i] = group[i - 1];
+                continue;
+            }
+            const int next = int(weight.size());
+            group[i] = groups.value(text[i], next);
+            if (group[i] == next) {
+                groups.insert(text[i], next);
+                weight.push_back(floorWeight(text[i]));
+                leadingIsZero.push_back(leadingNumber(text[i]) == 0);
+            }
+        }
+    }
+};
+
+// Step 4: floor totals, each summed over its units in order.
+void computeFloorTotals(registrocondominio& reg, int units, const Floors& floors)
+{
+    std::vector<double> totals(floors.weight.size(), 0.0);
+    for (int k = 1; k <= units; ++k)
+        totals[floors.group[k]] += reg.millesimi[k].toNumberOr0();
+    for (int i = 1; i <= units; ++i)
+        reg.totalepiano[i] = totals[floors.group[i]];
 }
 
 // Whether a total written in Italian form reads back as 0 by its leading number: "0,5" and
@@ -117,35 +161,35 @@ bool readsAsZeroInItalianForm(double total)
 }
 
 // Step 5: the floor weights summed once per run of consecutive units on one floor.
-double floorWeightSum(const registrocondominio& reg, int units)
+double floorWeightSum(int units, const Floors& floors)
 {
     double sum = 0;
-    QString previous;
     for (int i = 1; i <= units; ++i) {
-        const QString floor = reg.pianocondomino[i].toText();
+        const QString& floor = floors.text[i];
         const bool lastBeingTyped = i == units && floor.isEmpty();
-        if (!lastBeingTyped && floor != previous)
-            sum += floorWeight(floor);
-        previous = floor;
+        // Unit 1's previous floor counts as empty.
+        const bool samePrevious = i > 1 ? floor == floors.text[i - 1] : floor.isEmpty();
+        if (!lastBeingTyped && !samePrevious)
+            sum += floors.weight[floors.group[i]];
     }
     return sum;
 }
 
 // Step 6: floor-use and stairs millesimi, never rounded.
-void computeUseAndStairs(registrocondominio& reg, int units, double weightSum)
+void computeUseAndStairs(registrocondominio& reg, int units, const Floors& floors, double weightSum)
 {
     for (int i = 1; i <= units; ++i) {
-        const QString floor = reg.pianocondomino[i].toText();
+        const int group = floors.group[i];
         const double property = reg.millesimi[i].toNumberOr0();
         double& use = reg.millesimiuso[i];
-        if (leadingNumber(floor) == 0 || weightSum == 0) {
+        if (floors.leadingIsZero[group] || weightSum == 0) {
             use = 0;
         } else {
             const double floorTotal = reg.totalepiano[i];
             // A total that reads as 0 in Italian form (strictly between -1 and 1) keeps the
             // previous value; it also keeps the division away from zero.
             if (!readsAsZeroInItalianForm(floorTotal))
-                use = property * ((floorWeight(floor) / weightSum * 1000) / floorTotal);
+                use = property * ((floors.weight[group] / weightSum * 1000) / floorTotal);
             // Overflowed sums or products count as unreadable values do: 0.
             if (!std::isfinite(use))
                 use = 0;
@@ -155,6 +199,27 @@ void computeUseAndStairs(registrocondominio& reg, int units, double weightSum)
 }
 
 } // namespace
+
+ThousandthsOf::ThousandthsOf(long long total)
+    : total_(total), divisor_(total < 0 ? -2 * total : 2 * total),
+      inverse_(divisor_ ? 1.0 / double(divisor_) : 0),
+      fast_(total != 0 && total > -maxFastTotal && total < maxFastTotal)
+{
+}
+
+double ThousandthsOf::exact(long long part) const
+{
+    __int128 numerator = __int128(part) * 2'000'000 + total_;
+    __int128 denominator = __int128(total_) * 2;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    __int128 quotient = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0)
+        --quotient; // toward minus infinity
+    return double(quotient) / 1000;
+}
 
 std::optional<long long> virtualSurfaceCents(double product)
 {
@@ -199,12 +264,13 @@ int contalocali(registrocondominio& reg, int unit)
 bool calcolamillesimi(registrocondominio& reg)
 {
     const int units = reg.unitsInUse();
-    Cents cents;
-    if (!computeVirtualSurfaces(reg, units, cents))
+    long long total = 0;
+    if (!computeVirtualSurfaces(reg, units, total))
         return false;
-    computePropertyMillesimi(reg, units, cents);
-    computeFloorTotals(reg, units);
-    computeUseAndStairs(reg, units, floorWeightSum(reg, units));
+    computePropertyMillesimi(reg, units, total);
+    const Floors floors(reg, units);
+    computeFloorTotals(reg, units, floors);
+    computeUseAndStairs(reg, units, floors, floorWeightSum(units, floors));
     return true;
 }
 

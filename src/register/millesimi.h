@@ -25,6 +25,50 @@ bool calcolamillesimi(registrocondominio& reg);
 // product overflowed or is too large for the register's sums (beyond 10^12 m²).
 std::optional<long long> virtualSurfaceCents(double product);
 
+// Thousandths of parts of one total, parts and total in whole cents, rounded half up exactly:
+// floor(part * 10^6 / total + 1/2) / 1000. Made once for a total and used for every room.
+class ThousandthsOf
+{
+public:
+    explicit ThousandthsOf(long long total);
+
+    // The share is floor(n / d) with n = part * 2 * 10^6 + total and d = 2 * total. Where n and d
+    // are exact in a double the quotient is estimated in floating point and corrected on the
+    // remainder: over 25,000 rooms a 128-bit division each is too slow for a keystroke.
+    double operator()(long long part) const
+    {
+        if (!fast_ || part <= -maxFastPart || part >= maxFastPart)
+            return exact(part);
+        long long n = part * 2'000'000 + total_;
+        if (total_ < 0)
+            n = -n;
+        // The estimate is off by a few at most; the remainder is exact.
+        long long q = static_cast<long long>(double(n) * inverse_);
+        long long r = n - q * divisor_;
+        while (r < 0) {
+            --q;
+            r += divisor_;
+        }
+        while (r >= divisor_) {
+            ++q;
+            r -= divisor_;
+        }
+        return double(q) / 1000;
+    }
+
+private:
+    // Below these both n and d are exact in a double.
+    static constexpr long long maxFastPart = 2'000'000'000;
+    static constexpr long long maxFastTotal = 2'000'000'000'000'000;
+
+    double exact(long long part) const;
+
+    long long total_;
+    long long divisor_;
+    double inverse_;
+    bool fast_;
+};
+
 // Whether a room's surface or coefficients read as a number too large for a double, or multiply
 // to a virtual surface beyond range: such a room counts as 0 m² and the data check names it.
 bool roomBeyondRange(const registrocondominio& reg, int unit, int room);

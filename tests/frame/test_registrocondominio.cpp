@@ -50,6 +50,39 @@ private slots:
         QCOMPARE(copy.superficielocale.row(1, 1).number(1), 20.0);
         QCOMPARE(reg.superficielocale.row(1, 1).number(1), 10.0);
     }
+
+    // What the computation derived from a unit is kept under the unit's stamp: every write that
+    // changes an entry changes it, in the original and in copies alike, and no two writes share
+    // one.
+    void stampsFollowWrites()
+    {
+        RoomValues values;
+        QCOMPARE(values.stamp(4), 0u); // never written
+        values.set(4, 1, Value(QStringLiteral("1")));
+        const auto typed = values.stamp(4);
+        QVERIFY(typed != 0);
+        QCOMPARE(values.stamp(5), 0u); // the other units keep theirs
+
+        values.setNumber(4, 2, 3.5);
+        const auto computed = values.stamp(4);
+        QVERIFY(computed != typed);
+        values.setNumber(4, 2, 3.5); // the same number again is no write
+        QCOMPARE(values.stamp(4), computed);
+        (void)values.row(4, 50); // reading changes nothing
+        QCOMPARE(values.stamp(4), computed);
+        values.set(4, 2, Value(3.5)); // a set is always a write
+        QVERIFY(values.stamp(4) != computed);
+
+        // A copy and its original written apart never meet on one stamp.
+        RoomValues copy = values;
+        QCOMPARE(copy.stamp(4), values.stamp(4));
+        copy.set(4, 1, Value(QStringLiteral("2")));
+        values.set(4, 1, Value(QStringLiteral("9")));
+        QVERIFY(copy.stamp(4) != values.stamp(4));
+        values = copy;
+        QCOMPARE(values.stamp(4), copy.stamp(4));
+        QCOMPARE(values(4, 1), Value(QStringLiteral("2")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRegistrocondominio)

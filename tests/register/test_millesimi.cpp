@@ -1,3 +1,4 @@
+#include "fromscratch.h"
 #include "register/millesimi.h"
 #include "registerbuilder.h"
 
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace vemiro;
@@ -42,6 +44,8 @@ private slots:
     void virtualSurfaceKeepsWholeCents();
     void halfUpRounding();
     void sharesMatchExactArithmetic();
+    void thousandthsMatchExactArithmetic();
+    void editsMatchARecomputationFromScratch();
     void virtualSurfacesMatchExactArithmetic();
     void beyondRangeCountsAsUnreadable();
     void abortKeepsLastCompletedTables();
@@ -172,14 +176,23 @@ void TestMillesimi::halfUpRounding()
     QCOMPARE(reg.millesimiparziali(1, 1), Value(0.313));
 }
 
-// The Part's rounding done in exact rational arithmetic: floor(S * 10^6 / T + 1/2), as the
+// The rounding done in exact rational arithmetic: floor(S * 10^6 / T + 1/2), as the floored
 // quotient of the division plus one when twice the remainder reaches the divisor.
-long long exactShare(long long partCents, long long totalCents)
+__int128 exactShare(long long partCents, long long totalCents)
 {
-    const __int128 scaled = __int128(partCents) * 1'000'000;
-    const __int128 quotient = scaled / totalCents;
-    const __int128 remainder = scaled % totalCents;
-    return static_cast<long long>(2 * remainder >= totalCents ? quotient + 1 : quotient);
+    __int128 scaled = __int128(partCents) * 1'000'000;
+    __int128 total = totalCents;
+    if (total < 0) {
+        scaled = -scaled;
+        total = -total;
+    }
+    __int128 quotient = scaled / total;
+    __int128 remainder = scaled % total;
+    if (remainder < 0) {
+        --quotient;
+        remainder += total;
+    }
+    return 2 * remainder >= total ? quotient + 1 : quotient;
 }
 
 // Random registers of whole-cent surfaces (coefficients 1, so virtual surfaces are the surfaces):
@@ -217,6 +230,124 @@ void TestMillesimi::sharesMatchExactArithmetic()
             QCOMPARE(reg.millesimi[i], Value(exactShare(unitCents, total) / 1000.0));
         }
     }
+}
+
+// Parts and totals of every size the register can hold (rooms up to 10^14 cents, 25,000 of them),
+// either sign, ties included: each share is the exact one.
+void TestMillesimi::thousandthsMatchExactArithmetic()
+{
+    QRandomGenerator random(20270101);
+    // A whole number of cents of about 10^0 to 10^digits, either sign.
+    auto anySize = [&random](int digits) {
+        const double magnitude = std::pow(10.0, random.generateDouble() * digits);
+        const long long value = static_cast<long long>(magnitude);
+        return random.bounded(4) == 0 ? -value : value;
+    };
+    auto check = [](long long part, long long total) {
+        return ThousandthsOf(total)(part) == double(exactShare(part, total)) / 1000;
+    };
+    for (int round = 0; round < 200'000; ++round) {
+        long long total = anySize(18);
+        if (total == 0)
+            total = 1;
+        const long long part = round % 2 ? anySize(14) : total / (1 + random.bounded(1000));
+        QVERIFY2(check(part, total), qPrintable(QStringLiteral("%1 of %2").arg(part).arg(total)));
+    }
+    // Exact halves: T = 2 * 10^6 * s and S = (2q + 1) * s hold q + 1/2 thousandths.
+    for (int round = 0; round < 20'000; ++round) {
+        const long long s = 1 + random.bounded(1'000'000'000);
+        const long long q = random.bounded(1000);
+        const long long sign = round % 2 ? 1 : -1;
+        QVERIFY(check(sign * (2 * q + 1) * s, sign * 2'000'000 * s));
+        QVERIFY(check(-(2 * q + 1) * s, 2'000'000 * s));
+    }
+    // Around the sizes where the arithmetic changes its way.
+    for (const long long total : {1LL, 3LL, 1'999'999'999'999'999LL, 2'000'000'000'000'000LL,
+                                  2'000'000'000'000'001LL, 2'500'000'000'000'000'000LL}) {
+        for (const long long part :
+             {0LL, 1LL, 1'999'999'999LL, 2'000'000'000LL, 2'000'000'001LL, 100'000'000'000'000LL}) {
+            for (const long long sign : {1LL, -1LL}) {
+                QVERIFY2(check(sign * part, total),
+                         qPrintable(QStringLiteral("%1 of %2").arg(sign * part).arg(total)));
+                QVERIFY(check(part, sign * total));
+            }
+        }
+    }
+}
+
+// Random edits of every kind that reaches the register, each followed by the computation as a
+// keystroke runs it: the tables always equal those of a computation from scratch.
+void TestMillesimi::editsMatchARecomputationFromScratch()
+{
+    QRandomGenerator random(777);
+    const int places = 12;
+    QList<UnitSpec> specs;
+    for (int i = 0; i < places; ++i) {
+        UnitSpec unit{digitsText(i / 3), {}};
+        for (int j = random.bounded(1, 5); j > 0; --j)
+            unit.surfaces << digitsText(random.bounded(5, 90)) + QStringLiteral(",5");
+        specs << unit;
+    }
+    registrocondominio reg = buildRegister(specs);
+    QVERIFY(calcolamillesimi(reg));
+    registrocondominio earlier = reg;
+
+    auto anyUnit = [&] { return 1 + int(random.bounded(places)); };
+    auto anyRoom = [&] { return 1 + int(random.bounded(5)); };
+    auto anyNumber = [&]() -> Value {
+        switch (random.bounded(16)) {
+        case 0:
+            return Value(QString()); // being typed
+        case 1:
+            return Value(QStringLiteral("abc"));
+        case 2:
+            return Value(double(random.bounded(100)));
+        default:
+            return Value(digitsText(random.bounded(200)) + u',' + digitsText(random.bounded(10)));
+        }
+    };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"factor typed",
+         [&] {
+             const auto factors = roomFactorFields();
+             const RoomField& field = factors[random.bounded(int(factors.size()))];
+             (reg.*field.values).set(anyUnit(), anyRoom(), anyNumber());
+         }},
+        {"room count", [&] { reg.numerolocali[anyUnit()] = Value(int(random.bounded(6))); }},
+        {"unit count", [&] { reg.numerocondomini = int(random.bounded(places + 1)); }},
+        {"computed room value moved",
+         [&] {
+             RoomValues& values =
+                 random.bounded(2) ? reg.superficievirtuale : reg.millesimiparziali;
+             values.set(anyUnit(), anyRoom(), anyNumber());
+         }},
+        {"floor", [&] { reg.pianocondomino[anyUnit()] = Value(digitsText(random.bounded(4))); }},
+        {"millesimi typed elsewhere",
+         [&] { reg.millesimi[anyUnit()] = Value(double(random.bounded(1000))); }},
+        {"table copied from an earlier register",
+         [&] {
+             const RoomField& field = roomFields[random.bounded(roomFieldCount)];
+             reg.*field.values = earlier.*field.values;
+         }},
+        {"earlier register back", [&] { reg = earlier; }},
+        {"keep for later", [&] { earlier = reg; }},
+    };
+    int completedRuns = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const auto& [name, edit] = edits[random.bounded(int(std::size(edits)))];
+        edit();
+        const bool completed = calcolamillesimi(reg);
+        completedRuns += completed;
+        const registrocondominio fresh = testing::recomputedFromScratch(reg);
+        const QString difference = testing::firstComputedDifference(reg, fresh);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("round %1 after %2 (%3): %4")
+                                                      .arg(round)
+                                                      .arg(QString::fromUtf8(name))
+                                                      .arg(completed ? "completed" : "stopped")
+                                                      .arg(difference)));
+    }
+    // Both a completed computation and one stopped at an incomplete room were met often.
+    QVERIFY(completedRuns > 300 && completedRuns < 2700);
 }
 
 // Random surfaces and two-decimal coefficients: each virtual surface is the exact product
