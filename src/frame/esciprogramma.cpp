@@ -26,29 +26,6 @@ bool confermauscita()
                   QStringLiteral("Attenzione: i dati non archiviati andranno persi !")) != answerNo;
 }
 
-void dopochiusura()
-{
-    static bool chiedendo = false;
-    Forms& forms = Forms::instance();
-    if (chiedendo || forms.anyVisible(QStringLiteral("frmSplash")))
-        return;
-    if (!menuAperto) {
-        if (!forms.anyVisible())
-            forms.end();
-        return;
-    }
-    // The user closed the last window: data typed and not saved would be lost without a word.
-    chiedendo = true;
-    const bool esce = confermauscita();
-    chiedendo = false;
-    if (!esce) {
-        mostramenu();
-        return;
-    }
-    menuAperto = false;
-    forms.end();
-}
-
 } // namespace
 
 const QStringList& ordineScaricamento()
@@ -95,11 +72,13 @@ const QStringList& ordineScaricamento()
     return order;
 }
 
-void esciprogramma()
+namespace
 {
-    if (!confermauscita())
-        return;
 
+// What follows the owner's Yes: every window unloaded and the start-up window back with its
+// music, where a key ends the program.
+void congedo()
+{
     menuAperto = false;
     Forms& forms = Forms::instance();
     for (const QString& name : ordineScaricamento())
@@ -112,6 +91,37 @@ void esciprogramma()
     splash->MMControl1.setCommand(QStringLiteral("play"));
     forms.show(QStringLiteral("frmSplash"));
     splash->label[2]->setText(QStringLiteral("          elaborazione eseguita con"));
+}
+
+void dopochiusura()
+{
+    static bool chiedendo = false;
+    Forms& forms = Forms::instance();
+    if (chiedendo || forms.anyVisible(QStringLiteral("frmSplash")))
+        return;
+    if (!menuAperto) {
+        if (!forms.anyVisible())
+            forms.end();
+        return;
+    }
+    // The user closed the last window: it is the exit procedure, whose question keeps data typed
+    // and not saved from being lost without a word.
+    chiedendo = true;
+    const bool esce = confermauscita();
+    chiedendo = false;
+    if (!esce) {
+        mostramenu();
+        return;
+    }
+    congedo();
+}
+
+} // namespace
+
+void esciprogramma()
+{
+    if (confermauscita())
+        congedo();
 }
 
 void mostramenu()

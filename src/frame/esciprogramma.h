@@ -16,8 +16,8 @@ void esciprogramma();
 void mostramenu();
 
 // Makes the program, not the toolkit, decide when it ends: once the main menu has been opened,
-// closing the last window in sight (the start-up window behind the menu does not count) asks
-// the exit question, and No brings the main menu back; at the start and after the exit
+// closing the last window in sight (the start-up window behind the menu does not count) runs
+// the exit procedure, whose No brings the main menu back; at the start and after the exit
 // procedure the program ends when nothing is left in sight.
 void endWithTheLastWindow();
 

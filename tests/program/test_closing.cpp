@@ -105,13 +105,13 @@ private slots:
     }
 
     // Closing the last window in sight, the start-up window left behind the menu or unloaded by
-    // a key, asks the exit question: No brings the main menu back with the data kept, any
-    // other answer ends the program.
+    // a key, runs the exit procedure: No brings the main menu back with the data kept, any
+    // other answer unloads every window and shows the start-up window, where a key ends.
     void closingTheLastWindowAsks_data()
     {
         QTest::addColumn<bool>("splashUnloaded");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("exits");
         QTest::newRow("start-up window behind, No") << false << answerNo << false;
         QTest::newRow("start-up window behind, Yes") << false << answerYes << true;
         QTest::newRow("start-up window unloaded, No") << true << answerNo << false;
@@ -121,7 +121,7 @@ private slots:
     {
         QFETCH(bool, splashUnloaded);
         QFETCH(int, answer);
-        QFETCH(bool, ends);
+        QFETCH(bool, exits);
         RunningProgram program;
         if (splashUnloaded)
             QTest::keyClick(program.splash, Qt::Key_X);
@@ -132,15 +132,16 @@ private slots:
         QVERIFY(!forms.isLoaded(QStringLiteral("dati")));
 
         program.boxes.answers << answer;
-        const bool ended =
-            programEndsAfter([&] { program.window(QStringLiteral("scelta"))->close(); });
-
-        QCOMPARE(ended, ends);
+        QVERIFY(!programEndsAfter([&] { program.window(QStringLiteral("scelta"))->close(); }));
         QCOMPARE(program.boxes.prompts(), QStringList{exitPrompt});
         QCOMPARE(program.boxes.shown[0].title, exitTitle);
         QCOMPARE(program.boxes.shown[0].style, 292);
-        if (ends) {
-            QVERIFY(forms.loadedNames().isEmpty());
+        if (exits) {
+            QCOMPARE(forms.loadedNames(), QStringList{"frmSplash"});
+            auto* splash = static_cast<frmSplash*>(program.window(QStringLiteral("frmSplash")));
+            QVERIFY(splash->isVisible());
+            QVERIFY(programEndsAfter([&] { QTest::keyClick(splash, Qt::Key_X); }));
+            QCOMPARE(program.boxes.shown.size(), 1);
             return;
         }
         QVERIFY(program.window(QStringLiteral("scelta")) &&
