@@ -7,8 +7,7 @@
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
-#include "programsetup.h"
-#include "programwindows.h"
+#include "programtesting.h"
 #include "register/dati.h"
 #include "scripted.h"
 #include "typing.h"
@@ -96,13 +95,7 @@ class TestClosing : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        prepareApplication(*qApp);
-        static SilentMidiBackends players;
-        setMidiBackends(&players);
-        defineProgramWindows();
-    }
+    void initTestCase() { prepareProgramWindows(); }
 
     // Closing the last window in sight, the start-up window left behind the menu or unloaded by
     // a key, runs the exit procedure: No brings the main menu back with the data kept, any

@@ -2,8 +2,7 @@
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
-#include "programsetup.h"
-#include "programwindows.h"
+#include "programtesting.h"
 #include "scripted.h"
 #include "unloading.h"
 
@@ -35,21 +34,10 @@ class TestFocus : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        prepareApplication(*qApp);
-        static SilentMidiBackends players;
-        setMidiBackends(&players);
-        defineProgramWindows();
-    }
+    void initTestCase() { prepareProgramWindows(); }
     void cleanup() { unloadAllWindows(); }
 
-    void everyTabStopShowsTheFocus_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : Forms::instance().definedNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyTabStopShowsTheFocus_data() { addRowPerWindow(); }
     void everyTabStopShowsTheFocus()
     {
         QFETCH(QString, window);

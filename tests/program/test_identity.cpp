@@ -3,8 +3,7 @@
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
-#include "programsetup.h"
-#include "programwindows.h"
+#include "programtesting.h"
 #include "scripted.h"
 #include "unloading.h"
 
@@ -40,13 +39,7 @@ class TestIdentity : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        prepareApplication(*qApp);
-        static SilentMidiBackends players;
-        setMidiBackends(&players);
-        defineProgramWindows();
-    }
+    void initTestCase() { prepareProgramWindows(); }
     void cleanup() { unloadAllWindows(); }
 
     void applicationIsNamedAfterTheProgram()
@@ -55,12 +48,7 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("vemiro"));
     }
 
-    void everyWindowShowsTheProgramPicture_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : Forms::instance().definedNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyWindowShowsTheProgramPicture_data() { addRowPerWindow(); }
     void everyWindowShowsTheProgramPicture()
     {
         QFETCH(QString, window);

@@ -5,8 +5,7 @@
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
-#include "programsetup.h"
-#include "programwindows.h"
+#include "programtesting.h"
 #include "scripted.h"
 #include "textfit.h"
 #include "unloading.h"
@@ -29,20 +28,11 @@ class TestTextFit : public QObject
 private slots:
     void initTestCase()
     {
-        prepareApplication(*qApp);
-        inizializza();
-        static SilentMidiBackends players;
-        setMidiBackends(&players);
-        defineProgramWindows();
+        prepareProgramWindows();
     }
     void cleanup() { unloadAllWindows(); }
 
-    void everyWindowShowsItsTextsWhole_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : Forms::instance().definedNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyWindowShowsItsTextsWhole_data() { addRowPerWindow(); }
     void everyWindowShowsItsTextsWhole()
     {
         QFETCH(QString, window);
