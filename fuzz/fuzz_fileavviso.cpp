@@ -1,25 +1,21 @@
 // The notice file reader on arbitrary bytes: it never crashes or hangs, and a file it accepts
 // is a whole notice that writes back into a file read as the same notice.
+#include "fuzzchecks.h"
+
 #include "meeting/fileavviso.h"
 
-#include <QByteArray>
-
-#include <cstdint>
-#include <cstdlib>
-
 using namespace vemiro;
+using namespace vemiro::fuzz;
 
 namespace
 {
 
-// The writer stores a straight double quote as the closing one.
 Avviso asWritten(Avviso avviso)
 {
     for (QString& field : avviso.campo)
-        field.replace(u'"', QChar(0x201D));
+        field = fuzz::asWritten(field);
     for (Value& item : avviso.ordinedelgiorno)
-        if (const QString* text = item.textIf())
-            item = Value(QString(*text).replace(u'"', QChar(0x201D)));
+        item = fuzz::asWritten(item);
     return avviso;
 }
 
@@ -27,20 +23,16 @@ Avviso asWritten(Avviso avviso)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const AvvisoRead read = leggiavviso(bytes, QStringLiteral("fuzz"));
+    const AvvisoRead read = leggiavviso(bytesOf(data, size), QStringLiteral("fuzz"));
     const auto* avviso = std::get_if<Avviso>(&read);
     if (!avviso) {
-        if (std::get<FileError>(read).message.isEmpty())
-            std::abort();
+        require(!std::get<FileError>(read).message.isEmpty(), "a refused notice says why");
         return 0;
     }
     const ItemWriter::Encoded written = scrivifileavviso(*avviso).encoded();
-    if (written.unencodable)
-        std::abort();
+    require(!written.unencodable, "a notice read saves without refusal");
     const AvvisoRead again = leggiavviso(written.bytes, QStringLiteral("fuzz"));
     const auto* back = std::get_if<Avviso>(&again);
-    if (!back || *back != asWritten(*avviso))
-        std::abort();
+    require(back && *back == asWritten(*avviso), "a saved notice reads back the same");
     return 0;
 }

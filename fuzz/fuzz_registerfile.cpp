@@ -1,5 +1,6 @@
-// The register file reader on arbitrary bytes: a file it accepts computes only finite tables,
-// saves without refusal, and what it saves reads back and saves again to the same bytes.
+// The register file reader on arbitrary bytes: reading leaves the open register as it was, a
+// file it accepts computes only finite tables, saves without refusal, and what it saves reads
+// back and saves again to the same bytes.
 #include "fuzzchecks.h"
 
 #include "frame/registrocondominio.h"
@@ -48,16 +49,54 @@ std::optional<registrocondominio> read(const QByteArray& bytes)
 {
     ItemReader reader(bytes);
     RegisterRead result = leggidati(reader, QStringLiteral("fuzz"));
-    if (std::holds_alternative<FileError>(result))
+    if (const auto* error = std::get_if<FileError>(&result)) {
+        require(!error->message.isEmpty(), "a refused register says why");
         return std::nullopt;
+    }
     return std::move(std::get<registrocondominio>(result));
+}
+
+// What the register holds, typed and computed, as text: equal texts, equal registers.
+QString contents(const registrocondominio& reg)
+{
+    QString text = QString::fromLatin1(written(reg));
+    for (int i = 1; i <= reg.unitsInUse(); ++i) {
+        for (const double n : {reg.superficievirtualecondomino[i], reg.totalepiano[i],
+                               reg.millesimiuso[i], reg.millesimiscale[i]})
+            text += fileNumberText(n) + u',';
+        for (int j = 1; j <= reg.roomsInUse(i); ++j)
+            text += reg.superficievirtuale(i, j).toText() + u',' +
+                    reg.millesimiparziali(i, j).toText() + u',';
+    }
+    return text;
+}
+
+// Opens a small register, two units on two floors, computed, as the program's open one.
+void openRegister()
+{
+    std::optional<registrocondominio> reg =
+        read("\"Aurora\",2,1\r\n"
+             "\"Rossi\",\"via Po\",\"1\",1,600\r\n"
+             "\"Cucina\",\"12,5\",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\",\"30\"\r\n"
+             "\"Bianchi\",\"via Po\",\"2\",1,400\r\n"
+             "\"Soggiorno\",\"20,5\",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\",\"1\",\"30\"\r\n");
+    require(reg.has_value(), "the open register reads");
+    calcolamillesimi(*reg);
+    replaceRegister(std::move(*reg));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static const QString before = [] {
+        openRegister();
+        return contents(registro());
+    }();
     std::optional<registrocondominio> reg = read(bytesOf(data, size));
+    // Reading commits nothing: the program replaces the open register only with a file that
+    // passed, so a refused one leaves it as it was.
+    require(contents(registro()) == before, "reading leaves the open register as it was");
     if (!reg)
         return 0;
     calcolamillesimi(*reg);

@@ -3,6 +3,7 @@
 // Rules the fuzz targets check on what the readers make of any bytes. A broken rule prints what
 // broke and aborts, which libFuzzer and the corpus replay both report as a failure.
 #include "platform/numbers.h"
+#include "platform/value.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,6 +39,22 @@ inline bool onlyNumberCharacters(const QString& text)
             return false;
     }
     return true;
+}
+
+// A text as the item files hold it: a straight double quote becomes the closing one.
+inline QString asWritten(const QString& text)
+{
+    return QString(text).replace(u'"', QChar(0x201D));
+}
+
+// A value as it reads back from an item file: texts as above, numbers to 15 digits.
+inline Value asWritten(const Value& value)
+{
+    if (const QString* text = value.textIf())
+        return Value(asWritten(*text));
+    if (const double* number = value.numberIf())
+        return Value(parsePointNumber(fileNumberText(*number)).value_or(std::nan("")));
+    return value;
 }
 
 inline void checkFormatting(double number)

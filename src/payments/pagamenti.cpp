@@ -208,8 +208,9 @@ void pagamenti::registerHandlers()
         {"cancella_Click", &pagamenti::cancella_Click},
         {"cmdspese_Click", &pagamenti::cmdspese_Click},
     };
-    for (const auto& [name, handler] : handlers)
-        setHandler(QLatin1String(name), [this, handler] { (this->*handler)(); });
+    for (const auto& entry : handlers)
+        setHandler(QLatin1String(entry.first),
+                   [this, handler = entry.second] { (this->*handler)(); });
 }
 
 void pagamenti::Form_Load()

@@ -147,11 +147,17 @@ std::optional<double> parsePointNumber(const QString& text)
 
 double leadingNumber(const QString& text)
 {
-    qsizetype pos = 0;
-    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t'))
-        ++pos;
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    // Blanks are ignored wherever they stand: "15 0" reads 150, "- 3" reads -3.
+    QString withoutBlanks;
+    const QString* read = &text;
+    if (std::any_of(text.cbegin(), text.cend(), isBlank)) {
+        withoutBlanks = text;
+        withoutBlanks.removeIf(isBlank);
+        read = &withoutBlanks;
+    }
     std::string normalized;
-    if (scanNumber(text, pos, u'.', false, normalized) < 0)
+    if (scanNumber(*read, 0, u'.', false, normalized) < 0)
         return 0.0;
     const double number = toDouble(normalized);
     return std::isfinite(number) ? number : 0.0;
@@ -277,9 +283,7 @@ QString formatValue(const Value& value, NumberFormat format)
 double snapToWhole(double number)
 {
     const double nearest = std::round(number);
-    if (std::fabs(number - nearest) <= wholeNumberNoise * std::max(1.0, std::fabs(number)))
-        return nearest;
-    return number;
+    return isNoiseFromWhole(number, std::fabs(number - nearest)) ? nearest : number;
 }
 
 } // namespace vemiro

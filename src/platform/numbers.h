@@ -18,8 +18,9 @@ std::optional<double> parseItalian(const QString& text);
 // large for a double.
 std::optional<double> parsePointNumber(const QString& text);
 
-// The number a text begins with, '.' as decimal separator, 0 when it begins with none
-// ("1,5" -> 1, "3a" -> 3, "abc" -> 0).
+// The number a text begins with, '.' as decimal separator, 0 when it begins with none; blanks
+// (spaces and tabs) are ignored wherever they stand ("1,5" -> 1, "3a" -> 3, "15 0" -> 150,
+// "abc" -> 0).
 double leadingNumber(const QString& text);
 
 // No number is ever written with the system's locale: the texts below are built by this layer
@@ -65,6 +66,14 @@ QString digitsText(long long number);
 // be a whole thousandth).
 inline constexpr double wholeNumberNoise = 1e-12;
 
+// Whether a value lying `distance` from a whole number is within that noise of it. Never half a
+// unit or more: the relative noise reaches half a unit at 5 * 10^11 and a whole one at 10^12,
+// where it would move a value that is already whole.
+inline bool isNoiseFromWhole(double number, double distance)
+{
+    return distance < 0.5 && distance <= wholeNumberNoise * std::max(1.0, std::fabs(number));
+}
+
 // Snaps a value within floating-point noise of a whole number onto it, so that 8.2 * 100 is 820.
 double snapToWhole(double number);
 
@@ -78,8 +87,7 @@ inline double floorSnapped(double number)
     if (below > number)
         below -= 1;
     // A value a hair under the next whole number snaps up onto it.
-    const double tolerance = wholeNumberNoise * std::max(1.0, std::fabs(number));
-    return (below + 1) - number <= tolerance ? below + 1 : below;
+    return isNoiseFromWhole(number, (below + 1) - number) ? below + 1 : below;
 }
 
 } // namespace vemiro

@@ -74,6 +74,14 @@ void TestValues::leadingReading_data()
     QTest::newRow("no number") << "abc" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("no digit before the point") << ".5" << 0.5;
+    QTest::newRow("blank inside the digits") << "15 0" << 150.0;
+    QTest::newRow("blanks before") << "  7" << 7.0;
+    QTest::newRow("blank after the sign") << "- 3" << -3.0;
+    QTest::newRow("blank around the point") << "1 . 5" << 1.5;
+    QTest::newRow("tab inside") << "1\t2" << 12.0;
+    QTest::newRow("blank before the comma") << "150 ,5" << 150.0;
+    QTest::newRow("blank before letters") << "3 a4" << 3.0;
+    QTest::newRow("only blanks") << "   " << 0.0;
 }
 
 void TestValues::leadingReading()
@@ -192,6 +200,15 @@ void TestValues::snapping_data()
     // 12.345,679999 m² in cents: a ten-thousandth of a cent below the next is a real fraction.
     QTest::newRow("fraction near a million") << 1234567.9999 << 1234567.9999 << 1234567.0;
     QTest::newRow("noise near a million") << 1234567.9999999998 << 1234568.0 << 1234568.0;
+    // 4,32 * 10^10 m² in cents: whole numbers this large stay as they are, and the relative
+    // noise never reaches half a cent.
+    QTest::newRow("whole beyond 10^12") << 4.32e12 << 4.32e12 << 4.32e12;
+    QTest::newRow("whole at 10^12") << 1e12 << 1e12 << 1e12;
+    QTest::newRow("noise below a whole beyond 10^12") << 4.32e12 - 0.25 << 4.32e12 << 4.32e12;
+    QTest::newRow("noise above a whole beyond 10^12") << 4.32e12 + 0.25 << 4.32e12 << 4.32e12;
+    QTest::newRow("half below a whole beyond 10^12")
+        << 4.32e12 - 0.5 << 4.32e12 - 0.5 << 4.32e12 - 1;
+    QTest::newRow("negative whole beyond 10^12") << -4.32e12 << -4.32e12 << -4.32e12;
 }
 
 void TestValues::snapping()

@@ -162,6 +162,10 @@ void TestMillesimi::virtualSurfaceKeepsWholeCents()
     QVERIFY(calcolamillesimi(large));
     QCOMPARE(large.superficievirtuale(1, 1), Value(12345.67));
     QCOMPARE(large.superficievirtuale(1, 2), Value(12345.67));
+    // Nor does a whole number of cents beyond 10^12 (at 10^12 a relative 1e-12 is a whole cent).
+    registrocondominio huge = buildRegister({{"1", {"43.200.000.000"}}});
+    QVERIFY(calcolamillesimi(huge));
+    QCOMPARE(huge.superficievirtuale(1, 1), Value(4.32e10));
     // A room never computed shows nothing.
     QCOMPARE(formatValue(reg.millesimiparziali(3, 1), NumberFormat::Millesimi), "");
 }
