@@ -47,7 +47,7 @@ QString siono(const Value& flag)
 void rigaunita(QStringList& cells, const seriespese& s, const registrocondominio& reg, int tipo,
                int k)
 {
-    const auto se = [tipo](bool usata, const QString& text) { return usata ? text : QString(); };
+    const auto se = [](bool usata, const QString& text) { return usata ? text : QString(); };
     cells << siono(s.partecipa[k]) << numberText(k) << reg.nomecondomino[k].toText()
           << reg.indirizzo[k].toText() << se(tipo == 2, s.percentuale[k].toText())
           << se(tipo == 5, reg.millesimi[k].toText()) << se(tipo == 5, s.piano[k].toText())
