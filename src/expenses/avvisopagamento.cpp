@@ -144,10 +144,7 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
     const int tipo = criterio(s.tipocalcolo);
     const Spesa spesa{n, tipo, tabellaspesa(n, QStringLiteral("data della spesa")),
                       tabellaunita(s, reg, tipo), today().toString(QStringLiteral("dd/MM/yyyy"))};
-    std::vector<int> destinatari;
-    for (int k = 1; k <= reg.unitsInUse(); ++k)
-        if (s.pagato[k].isBlank() && devepagare(s.quota[k]))
-            destinatari.push_back(k);
+    const std::vector<int> destinatari = condominidebitori(s, reg.unitsInUse());
     for (int k : destinatari)
         avviso(spesa, k, k == destinatari.back());
     for (int i = 1; i <= int(destinatari.size()); ++i)

@@ -88,6 +88,15 @@ bool devepagare(const Value& quota)
     return value && parseItalian(formatNumber(*value, NumberFormat::Money)).value_or(0) > 0;
 }
 
+std::vector<int> condominidebitori(const seriespese& s, int units)
+{
+    std::vector<int> debitori;
+    for (int k = 1; k <= units && k <= seriespese::maxcondomini; ++k)
+        if (s.pagato[k].isBlank() && devepagare(s.quota[k]))
+            debitori.push_back(k);
+    return debitori;
+}
+
 void svuotapagamenti(seriespese& s, int units)
 {
     for (int k = 1; k <= units && k <= seriespese::maxcondomini; ++k) {

@@ -92,6 +92,9 @@ void cancellaspese(seriespese& s, registrocondominio& reg);
 // receipt.
 bool devepagare(const Value& quota);
 
+// The units 1..units whose letters ask for their share: no payment date yet, a share owed.
+std::vector<int> condominidebitori(const seriespese& s, int units);
+
 // A new expense, or one written under another number or kind, starts with no payment or
 // reminder date: those of the expense loaded before must not be saved into it.
 void svuotapagamenti(seriespese& s, int units);

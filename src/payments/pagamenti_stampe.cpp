@@ -367,9 +367,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
         }
         scelte.push_back(k);
     } else {
-        for (int k = 1; k <= units; ++k)
-            if (s.pagato[size_t(k)].isBlank() && devepagare(s.quota[size_t(k)]))
-                scelte.push_back(k);
+        scelte = condominidebitori(s, units);
     }
 
     const QString precedente = printoutsteps::begin(lineaguida(), caricando);
