@@ -124,8 +124,12 @@ void register_()
 
 void expenses()
 {
-    const ExpensePrintoutWindow window{noWindow, [] { return 1; }, [](int) {},
-                                       [] { return QStringLiteral("spese"); }};
+    const ExpensePrintoutWindow window{noWindow,
+                                       [] { return 1; },
+                                       [](int) {},
+                                       [] { return QStringLiteral("spese"); },
+                                       [] { return widestAmount; },
+                                       [] { return true; }};
     stampaspese(window, 0);
     avvisopagamento(window);
 }
