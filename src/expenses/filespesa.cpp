@@ -129,17 +129,6 @@ std::optional<int> annodata(const Value& data)
     return date.isValid() ? std::optional<int>(date.year()) : std::nullopt;
 }
 
-bool datavalida(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return false;
-    return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt())
-        .isValid();
-}
-
 QString nomefilespesa(const QString& gestione, const QString& nomecondominio, int anno, int numero)
 {
     return QStringLiteral("Vemiro-") + gestione + u'-' + nomecondominio + u'-' + numberText(anno) +
