@@ -54,8 +54,7 @@ void avvisopagamento(const ExpensePrintoutWindow& window);
 // empty, or the shares in memory are not its own. Nothing when they can.
 std::optional<QString> rifiutoavvisi(const ExpensePrintoutWindow& window);
 
-// The name of a calculation type as the printouts and the window give it; every value but
-// 2 to 6, an unset one included, names type 1.
+// The name of the type the distribution computes by (criterio): every printout names it so.
 QString nometipocalcolo(const Value& tipocalcolo);
 
 // The title line of an expense: "GESTIONE ", the kind, then the year of the expense's date and

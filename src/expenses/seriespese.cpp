@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <cmath>
+
 namespace vemiro
 {
 
@@ -79,6 +81,20 @@ QString messaggiospesasostituita(int n)
                           "salvataggio è stato annullato: riaprire o selezionare di nuovo la "
                           "spesa n.%1.")
         .arg(numberText(n));
+}
+
+std::optional<int> tiponominato(const Value& tipocalcolo)
+{
+    const std::optional<double> number = tipocalcolo.toNumber();
+    if (!number || !(std::fabs(*number) < 1e9))
+        return std::nullopt;
+    const double whole = std::nearbyint(*number); // halves to even
+    return whole >= 1 && whole <= 6 ? std::optional<int>(int(whole)) : std::nullopt;
+}
+
+int criterio(const Value& tipocalcolo)
+{
+    return tiponominato(tipocalcolo).value_or(1);
 }
 
 bool devepagare(const Value& quota)

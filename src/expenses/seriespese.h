@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vemiro
@@ -85,6 +86,16 @@ double sommariscaldamento(const registrocondominio& reg, int unit);
 // marks and the calculation type is reset, together with the register part that expense files
 // carry (name, unit count, owners, addresses, millesimi).
 void cancellaspese(seriespese& s, registrocondominio& reg);
+
+// The calculation type a value names, by the one rule of the distribution, of every printout
+// and of the file reader: its number rounded half to even (1,5 names 2, 3,5 names 4, 0,6
+// names 1) when that is 1 to 6. Nothing for a blank value, a text that is not a number or a
+// number out of range.
+std::optional<int> tiponominato(const Value& tipocalcolo);
+
+// The criterion the distribution computes by and the printouts name: the type the value
+// names, type 1 when it names none (never set, blank, a text, 0, 7).
+int criterio(const Value& tipocalcolo);
 
 // Whether a unit's share asks for money: it reads as a number that shows above 0,00 once
 // rounded to the cent. A share of 0,00 (a unit that takes no part), a negative one (a refund),

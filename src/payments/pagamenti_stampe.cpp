@@ -146,7 +146,9 @@ void pagamenti::sched_Click(int Index)
             if (const SpesaLetta::Unita* unit = unitadi(spesa, u)) {
                 riga.pagato = testo(unit->pagato);
                 riga.sollecito = testo(unit->sollecito);
-                riga.quota = testo(unit->quota);
+                // As the window shows it: no share where the expense has no amount.
+                if (conquote(spesa.importospesa))
+                    riga.quota = testo(unit->quota);
             }
             scheda.righe.push_back(std::move(riga));
         }
@@ -191,7 +193,7 @@ Sezione pagamenti::sezionecorrente() const
     sezione.importo = testo(s.importospesa[size_t(n)]);
     sezione.descrizione = testo(s.descrizionespesa[size_t(n)]);
     sezione.data = testo(s.datespesa[size_t(n)]);
-    sezione.tipocalcolo = s.tipocalcolo.toCount();
+    sezione.tipocalcolo = s.tipocalcolo;
     for (size_t k = 1; k <= size_t(reg.unitsInUse()); ++k)
         sezione.righe.push_back({testo(reg.nomecondomino[k]), testo(reg.indirizzo[k]),
                                  testo(s.quota[k]), testo(s.pagato[k]), testo(s.sollecito[k]),
@@ -245,7 +247,7 @@ void pagamenti::stampa_Click()
             sezione.importo = testo(spesa.importospesa);
             sezione.descrizione = testo(spesa.descrizionespesa);
             sezione.data = testo(spesa.datespesa);
-            sezione.tipocalcolo = spesa.tipocalcolo.toCount();
+            sezione.tipocalcolo = spesa.tipocalcolo;
             for (int k = 1; k <= spesa.numerocondomini; ++k) {
                 const SpesaLetta::Unita& unit = spesa.unita[size_t(k)];
                 sezione.righe.push_back({testo(unit.nomecondomino), testo(unit.indirizzo),
@@ -378,7 +380,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
                            testo(s.importospesa[size_t(n)]),
                            testo(s.descrizionespesa[size_t(n)]),
                            testo(s.datespesa[size_t(n)]),
-                           s.tipocalcolo.toCount(),
+                           s.tipocalcolo,
                            oggi};
     const Condominio c = condominio();
     for (int k : scelte) {
