@@ -46,7 +46,8 @@ void stampaspese(const ExpensePrintoutWindow& window, int stampainserie);
 
 // One payment notice for every unit without a payment date that owes its share, in one
 // document. Refused, with a message, with no units, for the budget series, and when the
-// expense has no amount or the shares in memory are not its own (rifiutoavvisi). `passo` keeps
+// expense has no amount or the shares in memory are not its own (rifiutoavvisi), and when no
+// unit owes anything for it (messaggionessundebitore): no document then. `passo` keeps
 // "sto caricando WORD" once the document is open, and gets its earlier text back after a failure.
 void avvisopagamento(const ExpensePrintoutWindow& window);
 

@@ -113,6 +113,14 @@ std::vector<int> condominidebitori(const seriespese& s, int units)
     return debitori;
 }
 
+QString messaggionessundebitore(int n, const QString& esito)
+{
+    return QStringLiteral("Nessun condomino ha una somma da pagare per la spesa n.%1: le quote "
+                          "non pagate sono nulle o negative (rimborso), oppure sono già state "
+                          "pagate tutte. %2")
+        .arg(numberText(n), esito);
+}
+
 void svuotapagamenti(seriespese& s, int units)
 {
     for (int k = 1; k <= units && k <= seriespese::maxcondomini; ++k) {

@@ -106,6 +106,10 @@ bool devepagare(const Value& quota);
 // The units 1..units whose letters ask for their share: no payment date yet, a share owed.
 std::vector<int> condominidebitori(const seriespese& s, int units);
 
+// Why a run over all units writes no letter for expense n: no unit owes anything for it (a
+// refund, an amount of 0, every share already paid). `esito` says what was not printed.
+QString messaggionessundebitore(int n, const QString& esito);
+
 // A new expense, or one written under another number or kind, starts with no payment or
 // reminder date: those of the expense loaded before must not be saved into it.
 void svuotapagamenti(seriespese& s, int units);

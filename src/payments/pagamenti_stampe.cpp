@@ -370,6 +370,13 @@ void pagamenti::lettere(Lettera tipo, int singola)
         scelte.push_back(k);
     } else {
         scelte = condominidebitori(s, units);
+        if (scelte.empty()) {
+            msgbox(messaggionessundebitore(
+                       n, sollecito ? QStringLiteral("Nessun sollecito è stato stampato.")
+                                    : QStringLiteral("Nessuna ricevuta è stata stampata.")),
+                   style::Exclamation, identity().titolocontrollo);
+            return;
+        }
     }
 
     const QString precedente = printoutsteps::begin(lineaguida(), caricando);
@@ -402,8 +409,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
         Value& campo = sollecito ? s.sollecito[size_t(k)] : s.pagato[size_t(k)];
         campo = Value(oggi);
     }
-    if (!scelte.empty())
-        datedasalvare = true;
+    datedasalvare = true;
     VScroll1_Change();
 }
 

@@ -488,12 +488,17 @@ private slots:
         QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "15/03/2026", "01/03/2011"}));
         QVERIFY(!f.w->unaricevuta[2]->isEnabled());
 
+        // Nobody is left to write to: no document, and a message says why.
+        QVERIFY(f.boxes.shown.isEmpty());
         f.w->riceviamo_Click();
-        doc = f.lastDocument();
-        QVERIFY(doc);
-        QCOMPARE(doc->tables.size(), 0);
         f.w->sollecitiamo_Click();
-        QCOMPARE(f.lastDocument()->tables.size(), 0);
+        QCOMPARE(f.desktop.documents.size(), 1);
+        const QString nessuno = QStringLiteral(
+            "Nessun condomino ha una somma da pagare per la spesa n. 1: le quote non pagate sono "
+            "nulle o negative (rimborso), oppure sono già state pagate tutte. ");
+        QCOMPARE(f.boxes.prompts(),
+                 (QStringList{nessuno + QStringLiteral("Nessuna ricevuta è stata stampata."),
+                              nessuno + QStringLiteral("Nessun sollecito è stato stampato.")}));
         QCOMPARE(serie().sollecito[2], Value("01/02/2011"));
         QCOMPARE(serie().sollecito[3], Value(QString()));
     }
@@ -546,10 +551,18 @@ private slots:
         QTest::newRow("receipts skip a unit taking no part")
             << "riceviamo"
             << "150" << noPart << QList<int>{1, 3} << QString();
-        QTest::newRow("no reminder for a refund") << "sollecitiamo"
-                                                  << "-20" << refund << QList<int>{} << QString();
-        QTest::newRow("no receipt for a refund") << "riceviamo"
-                                                 << "-20" << refund << QList<int>{} << QString();
+        QTest::newRow("no reminder for a refund")
+            << "sollecitiamo"
+            << "-20" << refund << QList<int>{}
+            << "Nessun condomino ha una somma da pagare per la spesa n. 1: le quote non pagate "
+               "sono nulle o negative (rimborso), oppure sono già state pagate tutte. Nessun "
+               "sollecito è stato stampato.";
+        QTest::newRow("no receipt for a refund")
+            << "riceviamo"
+            << "-20" << refund << QList<int>{}
+            << "Nessun condomino ha una somma da pagare per la spesa n. 1: le quote non pagate "
+               "sono nulle o negative (rimborso), oppure sono già state pagate tutte. Nessuna "
+               "ricevuta è stata stampata.";
         QTest::newRow("shares that show 0,00")
             << "sollecitiamo"
             << "30" << QStringList{"0,004", "30,00", "0"} << QList<int>{2} << QString();
@@ -630,6 +643,65 @@ private slots:
             QCOMPARE(other, Value(QString()));
         }
         QCOMPARE(f.w->datedasalvare, !letters.isEmpty());
+    }
+
+    // A run over all units that finds nobody owing anything writes no document and stamps
+    // nothing, and says why; the guidance line shows no progress.
+    void nobodyToWriteTo_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QStringList>("quote");
+        QTest::addColumn<QStringList>("pagati");
+        const QStringList unpaid{"", "", ""};
+        const QStringList zero{"0,00", "0,00", "0,00"};
+        const QStringList owed{"10,00", "10,00", "10,00"};
+        const QStringList paid{"02/02/2011", "03/02/2011", "04/02/2011"};
+        for (const char* command : {"sollecitiamo", "riceviamo"}) {
+            QTest::addRow("%s, amount 0", command) << command << "0" << zero << unpaid;
+            QTest::addRow("%s, every unit paid", command) << command << "30" << owed << paid;
+            QTest::addRow("%s, paid or owing nothing", command)
+                << command << "20" << QStringList{"10,00", "0,00", "10,00"}
+                << QStringList{"02/02/2011", "", "04/02/2011"};
+        }
+    }
+    void nobodyToWriteTo()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, importo);
+        QFETCH(QStringList, quote);
+        QFETCH(QStringList, pagati);
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora().mid(0, 1);
+        spese[0].importo = importo;
+        for (int k = 0; k < 3; ++k)
+            spese[0].unita[k] = {
+                QStringLiteral("Condomino %1").arg(k + 1), "Via", quote[k], pagati[k], {}};
+        f.scriviserie("spese", spese);
+        f.apri();
+        QVERIFY(f.boxes.shown.isEmpty());
+        const QString before = f.w->passo->text();
+        const bool reminder = command == QLatin1String("sollecitiamo");
+        if (reminder)
+            f.w->sollecitiamo_Click();
+        else
+            f.w->riceviamo_Click();
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{QStringLiteral("Nessun condomino ha una somma da pagare per la spesa "
+                                            "n. 1: le quote non pagate sono nulle o negative "
+                                            "(rimborso), oppure sono già state pagate tutte. ") +
+                             (reminder ? QStringLiteral("Nessun sollecito è stato stampato.")
+                                       : QStringLiteral("Nessuna ricevuta è stata stampata."))});
+        QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
+        QVERIFY(f.desktop.documents.isEmpty());
+        QVERIFY(QDir(f.folder.filePath(QStringLiteral("Stampe"))).isEmpty());
+        QCOMPARE(f.w->passo->text(), before);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(serie().pagato[size_t(k)], Value(pagati[k - 1]));
+            QCOMPARE(serie().sollecito[size_t(k)], Value(QString()));
+        }
+        QVERIFY(!f.w->datedasalvare);
     }
 
     void noStampWhenTheDocumentCannotBeOpened()
