@@ -137,14 +137,20 @@ void avvisopagamento(const ExpensePrintoutWindow& window)
         msgbox(*rifiuto, style::Exclamation, identity().titolocontrollo);
         return;
     }
-    const QString previous = printoutsteps::begin(window, QStringLiteral("sto caricando WORD"));
-
     const seriespese& s = serie();
     const int n = window.numero();
+    const std::vector<int> destinatari = condominidebitori(s, reg.unitsInUse());
+    if (destinatari.empty()) {
+        msgbox(messaggionessundebitore(
+                   n, QStringLiteral("Nessun avviso di pagamento è stato stampato.")),
+               style::Exclamation, identity().titolocontrollo);
+        return;
+    }
+    const QString previous = printoutsteps::begin(window, QStringLiteral("sto caricando WORD"));
+
     const int tipo = criterio(s.tipocalcolo);
     const Spesa spesa{n, tipo, tabellaspesa(n, QStringLiteral("data della spesa")),
                       tabellaunita(s, reg, tipo), today().toString(QStringLiteral("dd/MM/yyyy"))};
-    const std::vector<int> destinatari = condominidebitori(s, reg.unitsInUse());
     for (int k : destinatari)
         avviso(spesa, k, k == destinatari.back());
     for (int i = 1; i <= int(destinatari.size()); ++i)

@@ -46,7 +46,8 @@ void stampaspese(const ExpensePrintoutWindow& window, int stampainserie);
 
 // One payment notice for every unit without a payment date that owes its share, in one
 // document. Refused, with a message, with no units, for the budget series, and when the
-// expense has no amount or the shares in memory are not its own (rifiutoavvisi). `passo` keeps
+// expense has no amount or the shares in memory are not its own (rifiutoavvisi), and when no
+// unit owes anything for it (messaggionessundebitore): no document then. `passo` keeps
 // "sto caricando WORD" once the document is open, and gets its earlier text back after a failure.
 void avvisopagamento(const ExpensePrintoutWindow& window);
 
@@ -54,8 +55,7 @@ void avvisopagamento(const ExpensePrintoutWindow& window);
 // empty, or the shares in memory are not its own. Nothing when they can.
 std::optional<QString> rifiutoavvisi(const ExpensePrintoutWindow& window);
 
-// The name of a calculation type as the printouts and the window give it; every value but
-// 2 to 6, an unset one included, names type 1.
+// The name of the type the distribution computes by (criterio): every printout names it so.
 QString nometipocalcolo(const Value& tipocalcolo);
 
 // The title line of an expense: "GESTIONE ", the kind, then the year of the expense's date and

@@ -48,9 +48,8 @@ bool readHeader(ItemParser& parser, SpesaLetta& letta)
         parser.count(items[1], seriespese::maxcondomini, QStringLiteral("il numero dei condomini"));
     if (!units)
         return false;
-    const std::optional<double> tipo = items[5].isBlank() ? std::nullopt : items[5].toNumber();
-    const double whole = tipo ? std::nearbyint(*tipo) : 0;
-    if (!(whole >= 1 && whole <= 6)) {
+    // The same rule the distribution and the printouts read the type by.
+    if (!tiponominato(items[5])) {
         parser.fail(QStringLiteral("il tipo di calcolo (%1) non è un numero da 1 a 6")
                         .arg(items[5].toText()));
         return false;
@@ -127,17 +126,6 @@ std::optional<int> annodata(const Value& data)
     const QDate date(fullYear(match.captured(4)), match.captured(3).toInt(),
                      match.captured(1).toInt());
     return date.isValid() ? std::optional<int>(date.year()) : std::nullopt;
-}
-
-bool datavalida(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return false;
-    return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt())
-        .isValid();
 }
 
 QString nomefilespesa(const QString& gestione, const QString& nomecondominio, int anno, int numero)

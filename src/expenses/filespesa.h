@@ -28,10 +28,6 @@ inline bool conpagamenti(const QString& gestione)
 // days after that day. Nothing for a text that is not a date, the empty text included.
 std::optional<int> annodata(const Value& data);
 
-// A date as the checks accept it, typed or stamped: day/month/year of a real calendar day, one or
-// two digits for day and month, four for the year ("05/03/2026", "5/3/2026").
-bool datavalida(const QString& text);
-
 // The name of expense `numero`: "Vemiro-", the kind, "-", the condominium name, "-", then the
 // year and the number each with a leading blank ("Vemiro-spese-Roma- 2003 1").
 QString nomefilespesa(const QString& gestione, const QString& nomecondominio, int anno, int numero);

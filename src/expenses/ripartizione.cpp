@@ -333,15 +333,6 @@ ColonneAbilitate colonneabilitate(int criterio)
     return c;
 }
 
-int criterio(const Value& tipocalcolo)
-{
-    const double number = tipocalcolo.toNumberOr0();
-    if (!(std::fabs(number) < 1e9))
-        return 1;
-    const double whole = std::nearbyint(number); // halves to even
-    return whole >= 2 && whole <= 6 ? int(whole) : 1;
-}
-
 QString messaggiopercentuale()
 {
     return QStringLiteral("La percentuale totale non può superare il 100% della spesa");

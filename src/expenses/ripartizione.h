@@ -27,10 +27,6 @@ struct ColonneAbilitate {
 // The columns of a criterion 1..6; 0 (nothing computed) enables every column.
 ColonneAbilitate colonneabilitate(int criterio);
 
-// The criterion a calculation type chooses: its number rounded half to even; 2..6 choose their
-// own, anything else (never set, 1, a text) chooses 1.
-int criterio(const Value& tipocalcolo);
-
 // Why a distribution could not write the shares. Nothing is ever divided by zero or written as
 // a share that is not a number: such a run writes no share and reports the reason here, for the
 // data check to show.

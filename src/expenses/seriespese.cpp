@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <cmath>
+
 namespace vemiro
 {
 
@@ -81,6 +83,20 @@ QString messaggiospesasostituita(int n)
         .arg(numberText(n));
 }
 
+std::optional<int> tiponominato(const Value& tipocalcolo)
+{
+    const std::optional<double> number = tipocalcolo.toNumber();
+    if (!number || !(std::fabs(*number) < 1e9))
+        return std::nullopt;
+    const double whole = std::nearbyint(*number); // halves to even
+    return whole >= 1 && whole <= 6 ? std::optional<int>(int(whole)) : std::nullopt;
+}
+
+int criterio(const Value& tipocalcolo)
+{
+    return tiponominato(tipocalcolo).value_or(1);
+}
+
 bool devepagare(const Value& quota)
 {
     const std::optional<double> value = quota.toNumber();
@@ -95,6 +111,14 @@ std::vector<int> condominidebitori(const seriespese& s, int units)
         if (s.pagato[k].isBlank() && devepagare(s.quota[k]))
             debitori.push_back(k);
     return debitori;
+}
+
+QString messaggionessundebitore(int n, const QString& esito)
+{
+    return QStringLiteral("Nessun condomino ha una somma da pagare per la spesa n.%1: le quote "
+                          "non pagate sono nulle o negative (rimborso), oppure sono già state "
+                          "pagate tutte. %2")
+        .arg(numberText(n), esito);
 }
 
 void svuotapagamenti(seriespese& s, int units)

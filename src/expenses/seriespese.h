@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vemiro
@@ -86,6 +87,16 @@ double sommariscaldamento(const registrocondominio& reg, int unit);
 // carry (name, unit count, owners, addresses, millesimi).
 void cancellaspese(seriespese& s, registrocondominio& reg);
 
+// The calculation type a value names, by the one rule of the distribution, of every printout
+// and of the file reader: its number rounded half to even (1,5 names 2, 3,5 names 4, 0,6
+// names 1) when that is 1 to 6. Nothing for a blank value, a text that is not a number or a
+// number out of range.
+std::optional<int> tiponominato(const Value& tipocalcolo);
+
+// The criterion the distribution computes by and the printouts name: the type the value
+// names, type 1 when it names none (never set, blank, a text, 0, 7).
+int criterio(const Value& tipocalcolo);
+
 // Whether a unit's share asks for money: it reads as a number that shows above 0,00 once
 // rounded to the cent. A share of 0,00 (a unit that takes no part), a negative one (a refund),
 // a blank one or one that is not a number owes nothing: it gets no payment notice, reminder or
@@ -94,6 +105,10 @@ bool devepagare(const Value& quota);
 
 // The units 1..units whose letters ask for their share: no payment date yet, a share owed.
 std::vector<int> condominidebitori(const seriespese& s, int units);
+
+// Why a run over all units writes no letter for expense n: no unit owes anything for it (a
+// refund, an amount of 0, every share already paid). `esito` says what was not printed.
+QString messaggionessundebitore(int n, const QString& esito);
 
 // A new expense, or one written under another number or kind, starts with no payment or
 // reminder date: those of the expense loaded before must not be saved into it.

@@ -4,6 +4,9 @@
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 namespace vemiro
 {
 
@@ -23,6 +26,17 @@ QString messaggiocondomino(int k, const QString& riga)
 }
 
 } // namespace
+
+bool datavalida(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt())
+        .isValid();
+}
 
 std::optional<ErrorePagamenti> controllapagamenti(const StatoFinestraPagamenti& finestra,
                                                   const seriespese& s,

@@ -26,6 +26,10 @@ struct ErrorePagamenti {
     bool operator==(const ErrorePagamenti&) const = default;
 };
 
+// A date as the check accepts it, typed or stamped: day/month/year of a real calendar day, one
+// or two digits for day and month, four for the year ("05/03/2026", "5/3/2026").
+bool datavalida(const QString& text);
+
 // The data check, its rules in their fixed order; nothing when every rule passes. The last
 // rule, in the actual expenses only, refuses a payment or reminder date that is not a date.
 std::optional<ErrorePagamenti> controllapagamenti(const StatoFinestraPagamenti& finestra,

@@ -228,6 +228,8 @@ void pagamenti::Form_Load()
     const registrocondominio& reg = registro();
     nome->setText(reg.nomecondominio.toText());
     tot->setText(digitsText(reg.numerocondomini));
+    for (int i = 1; i <= 10; ++i)
+        abilitariga(i);
     aggiornapasso();
 }
 
@@ -274,20 +276,16 @@ void pagamenti::mostragestione()
 
 void pagamenti::impostagestione(int Index)
 {
-    gestione = gestionespese;
+    gestione = Index == 1 ? gestionepreventivi : gestionespese;
     for (int i = 1; i <= 10; ++i) {
-        pag[i]->setEnabled(true);
-        soll[i]->setEnabled(true);
+        if (Index == 1) {
+            pag[i]->setText(QString());
+            soll[i]->setText(QString());
+        }
+        abilitariga(i);
     }
     if (Index != 1)
         return;
-    gestione = gestionepreventivi;
-    for (int i = 1; i <= 10; ++i) {
-        pag[i]->setText(QString());
-        soll[i]->setText(QString());
-        pag[i]->setEnabled(false);
-        soll[i]->setEnabled(false);
-    }
     seriespese& s = serie();
     segnamodifica(s, caricamento);
     for (int k = 1; k <= registro().unitsInUse(); ++k) {
@@ -325,15 +323,20 @@ void pagamenti::dateChange(int Index, Rows<TextBox>& boxes, bool pagamento)
     }
     field = Value(text);
     if (pagamento)
-        abilitapulsanti(Index);
+        abilitariga(Index);
     aggiornapasso();
 }
 
-void pagamenti::abilitapulsanti(int Index)
+void pagamenti::abilitariga(int Index)
 {
+    // A date typed where no unit stands would belong to no file and vanish unseen at the next
+    // reading: such a row takes none.
+    const bool unita = primariga + Index - 1 <= registro().unitsInUse();
+    pag[Index]->setEnabled(unita && gestione != gestionepreventivi);
+    soll[Index]->setEnabled(unita && gestione != gestionepreventivi);
     // A reminder or receipt is for a unit shown with a share it has still to pay.
-    const bool libero = pag[Index]->text().isEmpty() && !nomcond[Index]->text().isEmpty() &&
-                        devepagare(Value(spe[Index]->text()));
+    const bool libero = unita && pag[Index]->text().isEmpty() &&
+                        !nomcond[Index]->text().isEmpty() && devepagare(Value(spe[Index]->text()));
     unsollecito[Index]->setEnabled(libero);
     unaricevuta[Index]->setEnabled(libero);
 }
@@ -357,7 +360,7 @@ void pagamenti::VScroll1_Change()
         pag[i]->setText(s.pagato[k].toText());
         soll[i]->setText(s.sollecito[k].toText());
         pagann[i]->setText(testototaleunita(s.totaleprogressivo[k]));
-        abilitapulsanti(i);
+        abilitariga(i);
     }
 }
 
@@ -411,6 +414,9 @@ void pagamenti::cancella_Click()
     nomefile.clear();
     cartella.clear();
     gestione.clear();
+    // A box already empty runs no change handler: the rows are ruled again here.
+    for (int i = 1; i <= 10; ++i)
+        abilitariga(i);
     caricata = false;
     datedasalvare = false;
     spesamostrata = false;

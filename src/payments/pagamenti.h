@@ -132,7 +132,9 @@ private:
     // The kind options show the kind in use, none while none is.
     void mostragestione();
     void dateChange(int Index, Rows<TextBox>& boxes, bool pagamento);
-    void abilitapulsanti(int Index);
+    // The one rule of what a row offers: its date boxes where a unit stands (none in the
+    // budget), its reminder and receipt buttons where that unit has a share still to pay.
+    void abilitariga(int Index);
 
     // The series the state names, or why none can be named.
     std::variant<ArchivioSpese, QString> archivio() const;

@@ -270,7 +270,7 @@ void pagamenti::mostraspesa(int n)
     tot->setText(digitsText(reg.numerocondomini));
     // Without its own file, the header and shares in memory are another expense's; without an
     // amount there is nothing to distribute, whatever the file says of kind and date.
-    spesamostrata = caricata && !s.importospesa[size_t(n)].isBlank();
+    spesamostrata = caricata && conquote(s.importospesa[size_t(n)]);
     spesatotale->setText(spesamostrata ? s.importospesa[size_t(n)].toText() : QString());
     tipospesa->setText(spesamostrata ? s.descrizionespesa[size_t(n)].toText() : QString());
     dataspesa->setText(spesamostrata ? s.datespesa[size_t(n)].toText() : QString());

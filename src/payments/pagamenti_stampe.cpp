@@ -146,7 +146,9 @@ void pagamenti::sched_Click(int Index)
             if (const SpesaLetta::Unita* unit = unitadi(spesa, u)) {
                 riga.pagato = testo(unit->pagato);
                 riga.sollecito = testo(unit->sollecito);
-                riga.quota = testo(unit->quota);
+                // As the window shows it: no share where the expense has no amount.
+                if (conquote(spesa.importospesa))
+                    riga.quota = testo(unit->quota);
             }
             scheda.righe.push_back(std::move(riga));
         }
@@ -191,7 +193,7 @@ Sezione pagamenti::sezionecorrente() const
     sezione.importo = testo(s.importospesa[size_t(n)]);
     sezione.descrizione = testo(s.descrizionespesa[size_t(n)]);
     sezione.data = testo(s.datespesa[size_t(n)]);
-    sezione.tipocalcolo = s.tipocalcolo.toCount();
+    sezione.tipocalcolo = s.tipocalcolo;
     for (size_t k = 1; k <= size_t(reg.unitsInUse()); ++k)
         sezione.righe.push_back({testo(reg.nomecondomino[k]), testo(reg.indirizzo[k]),
                                  testo(s.quota[k]), testo(s.pagato[k]), testo(s.sollecito[k]),
@@ -245,7 +247,7 @@ void pagamenti::stampa_Click()
             sezione.importo = testo(spesa.importospesa);
             sezione.descrizione = testo(spesa.descrizionespesa);
             sezione.data = testo(spesa.datespesa);
-            sezione.tipocalcolo = spesa.tipocalcolo.toCount();
+            sezione.tipocalcolo = spesa.tipocalcolo;
             for (int k = 1; k <= spesa.numerocondomini; ++k) {
                 const SpesaLetta::Unita& unit = spesa.unita[size_t(k)];
                 sezione.righe.push_back({testo(unit.nomecondomino), testo(unit.indirizzo),
@@ -368,6 +370,13 @@ void pagamenti::lettere(Lettera tipo, int singola)
         scelte.push_back(k);
     } else {
         scelte = condominidebitori(s, units);
+        if (scelte.empty()) {
+            msgbox(messaggionessundebitore(
+                       n, sollecito ? QStringLiteral("Nessun sollecito è stato stampato.")
+                                    : QStringLiteral("Nessuna ricevuta è stata stampata.")),
+                   style::Exclamation, identity().titolocontrollo);
+            return;
+        }
     }
 
     const QString precedente = printoutsteps::begin(lineaguida(), caricando);
@@ -378,7 +387,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
                            testo(s.importospesa[size_t(n)]),
                            testo(s.descrizionespesa[size_t(n)]),
                            testo(s.datespesa[size_t(n)]),
-                           s.tipocalcolo.toCount(),
+                           s.tipocalcolo,
                            oggi};
     const Condominio c = condominio();
     for (int k : scelte) {
@@ -400,8 +409,7 @@ void pagamenti::lettere(Lettera tipo, int singola)
         Value& campo = sollecito ? s.sollecito[size_t(k)] : s.pagato[size_t(k)];
         campo = Value(oggi);
     }
-    if (!scelte.empty())
-        datedasalvare = true;
+    datedasalvare = true;
     VScroll1_Change();
 }
 

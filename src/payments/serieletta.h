@@ -26,6 +26,13 @@ SerieLetta leggiserie(const ArchivioSpese& archivio, int fino);
 // cannot be read.
 QString messaggiofilemancante(const ArchivioSpese& archivio, const SerieLetta& serie);
 
+// Whether an expense has shares to show and print: one without an amount has nothing to
+// distribute, whatever its file holds as shares, and adds nothing to the units' totals.
+inline bool conquote(const Value& importospesa)
+{
+    return !importospesa.isBlank();
+}
+
 // The running totals of a series through an expense: the overall total of the amounts and
 // each unit's total of its shares.
 struct TotaliProgressivi {

@@ -1,5 +1,6 @@
 #include "stampepagamenti.h"
 
+#include "expenses/expenseprintouts.h"
 #include "frame/documentoword.h"
 #include "frame/printoutsteps.h"
 #include "platform/numbers.h"
@@ -34,7 +35,7 @@ QString money(double value)
 
 // The expense table of the window printout and of the letters.
 void tabellaspesa(const QString& importo, const QString& descrizione, const QString& data,
-                  const QString& etichettadata, int tipocalcolo)
+                  const QString& etichettadata, const Value& tipocalcolo)
 {
     word::aggiungitabella(5, 2, 10,
                           {QStringLiteral("tipologia"), QStringLiteral("valore"),
@@ -91,20 +92,6 @@ QString tipogestione(const QString& gestione)
 {
     return gestione == QLatin1String("preventivi") ? QStringLiteral("PREVENTIVI")
                                                    : QStringLiteral("SPESE");
-}
-
-QString nometipocalcolo(int tipocalcolo)
-{
-    static const QString nomi[7] = {
-        QStringLiteral("per millesimi"),
-        QStringLiteral("per millesimi"),
-        QStringLiteral("per convenzione"),
-        QStringLiteral("riscaldamento per cubatura"),
-        QStringLiteral("riscaldamento per superficie radiante"),
-        QStringLiteral("art.1124 Codice Civile (scale)"),
-        QStringLiteral("art.1126 Codice Civile (lastrici solari)"),
-    };
-    return tipocalcolo >= 1 && tipocalcolo <= 6 ? nomi[tipocalcolo] : nomi[0];
 }
 
 QString datacella(const QString& data)

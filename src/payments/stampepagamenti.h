@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/value.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +22,6 @@ inline const QString visualizzato = QStringLiteral("ho visualizzato i dati su WO
 
 // "PREVENTIVI" for the budget series, "SPESE" for anything else.
 QString tipogestione(const QString& gestione);
-// The name printed for a calculation type; anything but 2..6 is "per millesimi".
-QString nometipocalcolo(int tipocalcolo);
 // A payment or reminder date in a cell: ten hyphens when there is none.
 QString datacella(const QString& data);
 
@@ -56,7 +56,7 @@ struct Sezione {
     QString anno;
     QString totanno;
     QString importo, descrizione, data;
-    int tipocalcolo = 0;
+    Value tipocalcolo;       // as the expense holds it, named as the distribution reads it
     std::vector<Riga> righe; // units 1..N
 };
 
@@ -86,8 +86,8 @@ struct DatiLettera {
     QString anno;
     QString totanno;
     QString importo, descrizione, data;
-    int tipocalcolo = 0;
-    QString oggi; // today in the short date form
+    Value tipocalcolo; // as the expense holds it, named as the distribution reads it
+    QString oggi;      // today in the short date form
 };
 struct Destinatario {
     int unita = 0;

@@ -152,7 +152,6 @@ private slots:
         QTest::newRow("2 and 5 of 5") << QList<int>{2, 5} << 1;
         QTest::newRow("1, 3 and 5 of 5") << QList<int>{1, 3, 5} << 2;
         QTest::newRow("every unit") << QList<int>{1, 2, 3, 4, 5} << 4;
-        QTest::newRow("none") << QList<int>{} << 0;
     }
     void noticesForUnpaidUnits()
     {
@@ -161,8 +160,7 @@ private slots:
         fillExpense(5);
         for (int k = 1; k <= 5; ++k)
             serie().pagato[k] = unpaid.contains(k) ? Value() : Value("10/04/2011");
-        if (!unpaid.isEmpty())
-            serie().pagato[unpaid[0]] = Value(QString()); // the empty text is no date either
+        serie().pagato[unpaid[0]] = Value(QString()); // the empty text is no date either
         ExpensePrintoutRun run;
         avvisopagamento(run.probe.window());
         const auto doc = run.lastDocument();
@@ -364,19 +362,45 @@ private slots:
         QCOMPARE(doc->tables[1].text(4, 11), QStringLiteral("-80,30"));
     }
 
-    // With every unit paid the document is empty, and no table is aligned.
-    void everyUnitPaid()
+    // When no unit owes anything for the expense there is nobody to write to: no document, and
+    // a message says why; the guidance line shows no progress.
+    void nobodyOwes_data()
     {
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QStringList>("quote");
+        QTest::addColumn<QStringList>("pagati");
+        const QStringList unpaid{"", "", ""};
+        QTest::newRow("amount 0") << "0" << QStringList{"0,00", "0,00", "0,00"} << unpaid;
+        QTest::newRow("refund") << "-30" << QStringList{"-10,00", "-10,00", "-10,00"} << unpaid;
+        QTest::newRow("every unit paid") << "30" << QStringList{"10,00", "10,00", "10,00"}
+                                         << QStringList{"02/02/2011", "03/02/2011", "04/02/2011"};
+        QTest::newRow("paid, or owing nothing") << "20" << QStringList{"10,00", "0,00", "10,00"}
+                                                << QStringList{"02/02/2011", "", "04/02/2011"};
+    }
+    void nobodyOwes()
+    {
+        QFETCH(QString, importo);
+        QFETCH(QStringList, quote);
+        QFETCH(QStringList, pagati);
         fillExpense(3);
-        for (int k = 1; k <= 3; ++k)
-            serie().pagato[k] = Value("02/02/2011");
+        serie().importospesa[1] = Value(importo);
+        for (int k = 1; k <= 3; ++k) {
+            serie().quota[k] = Value(quote[k - 1]);
+            serie().pagato[k] = Value(pagati[k - 1]);
+        }
         ExpensePrintoutRun run;
+        const QString before = run.probe.passo;
         avvisopagamento(run.probe.window());
-        const auto doc = run.lastDocument();
-        QVERIFY(doc);
-        QVERIFY(doc->tables.isEmpty());
-        QVERIFY(doc->outline().isEmpty());
-        QCOMPARE(run.probe.passo, loading);
+        QCOMPARE(run.boxes.prompts(),
+                 QStringList{"Nessun condomino ha una somma da pagare per la spesa n. 1: le quote "
+                             "non pagate sono nulle o negative (rimborso), oppure sono già state "
+                             "pagate tutte. Nessun avviso di pagamento è stato stampato."});
+        QCOMPARE(run.boxes.shown[0].style, style::Exclamation);
+        QCOMPARE(run.boxes.shown[0].title, identity().titolocontrollo);
+        QCOMPARE(run.filesWritten(), 0);
+        QVERIFY(run.desktop.documents.isEmpty());
+        QCOMPARE(run.probe.passo, before);
+        QVERIFY(run.probe.passoTexts.isEmpty());
     }
 
     // A document that could not be opened: the message with its path, and the guidance line

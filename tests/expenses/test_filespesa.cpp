@@ -184,6 +184,11 @@ void TestFilespesa::badFilesSayWhatIsWrong_data()
         << true << "il numero dei condomini (1,5) non è un numero intero da 0 a 500";
     QTest::newRow("type 7") << QByteArray("\"A\",0,\"1\",\"x\",\"1/1/2026\",7\r\n") << "preventivi"
                             << true << "il tipo di calcolo (7) non è un numero da 1 a 6";
+    QTest::newRow("type 0,5 names none")
+        << QByteArray("\"A\",0,\"1\",\"x\",\"1/1/2026\",0.5\r\n") << "preventivi" << true
+        << "il tipo di calcolo (0,5) non è un numero da 1 a 6";
+    QTest::newRow("type 6,5 names 6")
+        << QByteArray("\"A\",0,\"1\",\"x\",\"1/1/2026\",6.5\r\n") << "preventivi" << true << "";
     QTest::newRow("type never set")
         << QByteArray("\"A\",0,\"1\",\"x\",\"1/1/2026\",\r\n") << "preventivi" << true
         << "il tipo di calcolo () non è un numero da 1 a 6";

@@ -420,6 +420,71 @@ private slots:
         QVERIFY(!f.w->unaricevuta[2]->isEnabled());
     }
 
+    // A row offers only what its unit takes: date boxes where a unit stands, reminder and
+    // receipt where it still owes a share. Clearing leaves no unit anywhere, so nothing in any
+    // row, though the boxes were already empty.
+    void rowsOfferOnlyWhatTheirUnitTakes_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("dates");   // per row 1..10: 1 date boxes enabled
+        QTest::addColumn<QString>("buttons"); // per row 1..10: 1 S and R enabled
+        QTest::newRow("three units") << false << "1110000000"
+                                     << "0110000000";
+        QTest::newRow("after clearing") << true << "0000000000"
+                                        << "0000000000";
+    }
+    void rowsOfferOnlyWhatTheirUnitTakes()
+    {
+        QFETCH(bool, clear);
+        QFETCH(QString, dates);
+        QFETCH(QString, buttons);
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        if (clear)
+            f.w->Toolbar1_ButtonClick(19);
+        QString gotDates;
+        QString gotButtons;
+        for (int i = 1; i <= 10; ++i) {
+            QCOMPARE(f.w->soll[i]->isEnabled(), f.w->pag[i]->isEnabled());
+            QCOMPARE(f.w->unaricevuta[i]->isEnabled(), f.w->unsollecito[i]->isEnabled());
+            gotDates += f.w->pag[i]->isEnabled() ? u'1' : u'0';
+            gotButtons += f.w->unsollecito[i]->isEnabled() ? u'1' : u'0';
+        }
+        QCOMPARE(gotDates, dates);
+        QCOMPARE(gotButtons, buttons);
+        // A button that stays disabled prints nothing when clicked.
+        QTest::mouseClick(f.w->unsollecito[2], Qt::LeftButton);
+        QCOMPARE(f.desktop.documents.isEmpty(), clear);
+    }
+
+    // A date cannot be typed where no unit stands, so none can vanish unseen when a series is
+    // read: neither past the last unit nor after clearing.
+    void noDateTypedWhereNoUnitStands()
+    {
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora());
+        f.apri();
+        QTest::keyClicks(f.w->pag[4], "05/05/2011");
+        QTest::keyClicks(f.w->soll[5], "06/05/2011");
+        QCOMPARE(f.colonna(f.w->pag, 5), (QStringList{"12/01/2011", "", "", "", ""}));
+        QCOMPARE(f.w->soll[5]->text(), QString());
+        QCOMPARE(serie().pagato[4], Value());
+        QVERIFY(!f.w->datedasalvare);
+
+        f.w->Toolbar1_ButtonClick(19);
+        QTest::keyClicks(f.w->pag[2], "07/05/2011");
+        QCOMPARE(f.w->pag[2]->text(), QString());
+        QCOMPARE(serie().pagato[2], Value(QString()));
+        f.apri();
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "", ""}));
+        // The unit rows take dates again once the series is read.
+        QTest::keyClicks(f.w->pag[2], "07/05/2011");
+        QCOMPARE(serie().pagato[2], Value("07/05/2011"));
+        QVERIFY(f.w->datedasalvare);
+    }
+
     void missingFileInTheRangeStopsTheRebuild()
     {
         PagamentiFixture f;

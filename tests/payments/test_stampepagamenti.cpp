@@ -1,7 +1,10 @@
 #include "pagamentifixture.h"
 
+#include "expenses/expenseprintouts.h"
 #include "expenses/filespesa.h"
+#include "expenses/ripartizione.h"
 #include "platform/messagebox.h"
+#include "platform/numbers.h"
 
 #include <QTest>
 #include <functional>
@@ -101,6 +104,92 @@ private slots:
         QVERIFY(!f.w->sched[1]->isChecked());
         // The hyphens are only in the cells.
         QCOMPARE(serie().pagato[2], Value(QString()));
+    }
+
+    // An expense without an amount has no shares, on the card as in the window, whatever its
+    // file holds: every card's shares add up to its total.
+    void cardsPrintNoShareForAnExpenseWithoutAmount()
+    {
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora();
+        spese[1].importo.clear(); // its file still holds shares of 0,30
+        f.scriviserie("spese", spese);
+        f.apri();
+        f.w->schedatutti_Click();
+        QVERIFY(f.boxes.shown.isEmpty());
+        const auto doc = f.lastDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->tables.size(), 3);
+        const QStringList totals{"454,85", "464,85", "444,86"};
+        for (int c = 0; c < 3; ++c) {
+            const DocxTable& t = doc->tables[c];
+            QCOMPARE(t.rows(), 6);
+            QCOMPARE(t.row(3), (QStringList{" 2", "", "bollo", "15/02/2011", dashes, dashes, ""}));
+            QCOMPARE(t.row(6), (QStringList{"totali", "1364,56", "", "", "", "", totals[c]}));
+            double sum = 0;
+            for (int r = 2; r <= 5; ++r)
+                sum += parseItalian(t.text(r, 7)).value_or(0);
+            QCOMPARE(formatNumber(sum, NumberFormat::Money),
+                     formatNumber(parseItalian(totals[c]).value(), NumberFormat::Money));
+        }
+        // The window shows no share for it either.
+        f.w->VScroll2->setValue(2);
+        QCOMPARE(f.colonna(f.w->spe), (QStringList{"", "", ""}));
+    }
+
+    // The calculation type an expense file brings is read by one rule: the printouts name the
+    // type the shares are distributed by, a whole number or not. A file whose type names none
+    // is refused, with a message naming it.
+    void calculationTypeNamedAsDistributed_data()
+    {
+        QTest::addColumn<QString>("item"); // as the expense line holds it
+        QTest::addColumn<int>("tipo");     // 0: the file is refused
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("1.5") << "1.5" << 2 << "per convenzione";
+        QTest::newRow("\"1,5\"") << "\"1,5\"" << 2 << "per convenzione";
+        QTest::newRow("3.5") << "3.5" << 4 << "riscaldamento per superficie radiante";
+        QTest::newRow("0.6") << "0.6" << 1 << "per millesimi";
+        QTest::newRow("6.4") << "6.4" << 6 << "art.1126 Codice Civile (lastrici solari)";
+        QTest::newRow("5") << "5" << 5 << "art.1124 Codice Civile (scale)";
+        QTest::newRow("blank") << "" << 0 << QString();
+    }
+    void calculationTypeNamedAsDistributed()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        PagamentiFixture f;
+        f.scriviserie("spese", seriespeseaurora().mid(0, 1));
+        QString text = testofile("Aurora", seriespeseaurora()[0], true);
+        text.replace(QStringLiteral("\"10/01/2011\",1\r\n"),
+                     QStringLiteral("\"10/01/2011\",") + item + QStringLiteral("\r\n"));
+        QVERIFY(scrivifile(f.path("spese", 1), text));
+        f.apri();
+        if (tipo == 0) {
+            QCOMPARE(f.boxes.shown.size(), 1);
+            QVERIFY(f.boxes.lastPrompt().contains(f.path("spese", 1)));
+            QVERIFY(f.boxes.lastPrompt().contains(
+                QStringLiteral("il tipo di calcolo () non è un numero da 1 a 6")));
+            QCOMPARE(f.w->spesatotale->text(), QString());
+            f.w->stampa_Click();
+            QVERIFY(f.desktop.documents.isEmpty());
+            return;
+        }
+        QVERIFY(f.boxes.shown.isEmpty());
+        seriespese copia = serie();
+        const registrocondominio reg = registro();
+        QCOMPARE(criterio(copia.tipocalcolo), tipo);
+        QCOMPARE(ripartizione(copia, reg, QStringLiteral("150")).criterio, tipo);
+        QCOMPARE(nometipocalcolo(serie().tipocalcolo), nome);
+        f.w->stampa_Click();
+        f.w->sollecitiamo_Click();
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.desktop.documents.size(), 2);
+        for (const QString& path : f.desktop.documents) {
+            const auto doc = DocxDocument::read(path);
+            QVERIFY(doc);
+            QCOMPARE(doc->tables[0].row(5), (QStringList{"tipo di calcolo", nome}));
+        }
     }
 
     void cardsOfEveryUnitOnePerPage()
@@ -399,12 +488,17 @@ private slots:
         QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "15/03/2026", "01/03/2011"}));
         QVERIFY(!f.w->unaricevuta[2]->isEnabled());
 
+        // Nobody is left to write to: no document, and a message says why.
+        QVERIFY(f.boxes.shown.isEmpty());
         f.w->riceviamo_Click();
-        doc = f.lastDocument();
-        QVERIFY(doc);
-        QCOMPARE(doc->tables.size(), 0);
         f.w->sollecitiamo_Click();
-        QCOMPARE(f.lastDocument()->tables.size(), 0);
+        QCOMPARE(f.desktop.documents.size(), 1);
+        const QString nessuno = QStringLiteral(
+            "Nessun condomino ha una somma da pagare per la spesa n. 1: le quote non pagate sono "
+            "nulle o negative (rimborso), oppure sono già state pagate tutte. ");
+        QCOMPARE(f.boxes.prompts(),
+                 (QStringList{nessuno + QStringLiteral("Nessuna ricevuta è stata stampata."),
+                              nessuno + QStringLiteral("Nessun sollecito è stato stampato.")}));
         QCOMPARE(serie().sollecito[2], Value("01/02/2011"));
         QCOMPARE(serie().sollecito[3], Value(QString()));
     }
@@ -457,10 +551,18 @@ private slots:
         QTest::newRow("receipts skip a unit taking no part")
             << "riceviamo"
             << "150" << noPart << QList<int>{1, 3} << QString();
-        QTest::newRow("no reminder for a refund") << "sollecitiamo"
-                                                  << "-20" << refund << QList<int>{} << QString();
-        QTest::newRow("no receipt for a refund") << "riceviamo"
-                                                 << "-20" << refund << QList<int>{} << QString();
+        QTest::newRow("no reminder for a refund")
+            << "sollecitiamo"
+            << "-20" << refund << QList<int>{}
+            << "Nessun condomino ha una somma da pagare per la spesa n. 1: le quote non pagate "
+               "sono nulle o negative (rimborso), oppure sono già state pagate tutte. Nessun "
+               "sollecito è stato stampato.";
+        QTest::newRow("no receipt for a refund")
+            << "riceviamo"
+            << "-20" << refund << QList<int>{}
+            << "Nessun condomino ha una somma da pagare per la spesa n. 1: le quote non pagate "
+               "sono nulle o negative (rimborso), oppure sono già state pagate tutte. Nessuna "
+               "ricevuta è stata stampata.";
         QTest::newRow("shares that show 0,00")
             << "sollecitiamo"
             << "30" << QStringList{"0,004", "30,00", "0"} << QList<int>{2} << QString();
@@ -541,6 +643,65 @@ private slots:
             QCOMPARE(other, Value(QString()));
         }
         QCOMPARE(f.w->datedasalvare, !letters.isEmpty());
+    }
+
+    // A run over all units that finds nobody owing anything writes no document and stamps
+    // nothing, and says why; the guidance line shows no progress.
+    void nobodyToWriteTo_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QStringList>("quote");
+        QTest::addColumn<QStringList>("pagati");
+        const QStringList unpaid{"", "", ""};
+        const QStringList zero{"0,00", "0,00", "0,00"};
+        const QStringList owed{"10,00", "10,00", "10,00"};
+        const QStringList paid{"02/02/2011", "03/02/2011", "04/02/2011"};
+        for (const char* command : {"sollecitiamo", "riceviamo"}) {
+            QTest::addRow("%s, amount 0", command) << command << "0" << zero << unpaid;
+            QTest::addRow("%s, every unit paid", command) << command << "30" << owed << paid;
+            QTest::addRow("%s, paid or owing nothing", command)
+                << command << "20" << QStringList{"10,00", "0,00", "10,00"}
+                << QStringList{"02/02/2011", "", "04/02/2011"};
+        }
+    }
+    void nobodyToWriteTo()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, importo);
+        QFETCH(QStringList, quote);
+        QFETCH(QStringList, pagati);
+        PagamentiFixture f;
+        QList<SpesaFile> spese = seriespeseaurora().mid(0, 1);
+        spese[0].importo = importo;
+        for (int k = 0; k < 3; ++k)
+            spese[0].unita[k] = {
+                QStringLiteral("Condomino %1").arg(k + 1), "Via", quote[k], pagati[k], {}};
+        f.scriviserie("spese", spese);
+        f.apri();
+        QVERIFY(f.boxes.shown.isEmpty());
+        const QString before = f.w->passo->text();
+        const bool reminder = command == QLatin1String("sollecitiamo");
+        if (reminder)
+            f.w->sollecitiamo_Click();
+        else
+            f.w->riceviamo_Click();
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{QStringLiteral("Nessun condomino ha una somma da pagare per la spesa "
+                                            "n. 1: le quote non pagate sono nulle o negative "
+                                            "(rimborso), oppure sono già state pagate tutte. ") +
+                             (reminder ? QStringLiteral("Nessun sollecito è stato stampato.")
+                                       : QStringLiteral("Nessuna ricevuta è stata stampata."))});
+        QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
+        QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
+        QVERIFY(f.desktop.documents.isEmpty());
+        QVERIFY(QDir(f.folder.filePath(QStringLiteral("Stampe"))).isEmpty());
+        QCOMPARE(f.w->passo->text(), before);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(serie().pagato[size_t(k)], Value(pagati[k - 1]));
+            QCOMPARE(serie().sollecito[size_t(k)], Value(QString()));
+        }
+        QVERIFY(!f.w->datedasalvare);
     }
 
     void noStampWhenTheDocumentCannotBeOpened()
