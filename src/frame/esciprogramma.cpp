@@ -97,7 +97,7 @@ void dopochiusura()
 {
     static bool chiedendo = false;
     Forms& forms = Forms::instance();
-    if (chiedendo || forms.anyVisible(QStringLiteral("frmSplash")))
+    if (chiedendo || forms.anyVisible({QStringLiteral("frmSplash")}))
         return;
     if (!menuAperto) {
         if (!forms.anyVisible())
