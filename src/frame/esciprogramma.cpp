@@ -17,13 +17,20 @@ namespace
 // Between the first click on the start-up window and the exit procedure the user works with
 // the main menu and the windows it opens; the start-up window only stands behind them.
 bool menuAperto = false;
+// The start-up window, which stands behind the others and does not count as one in sight.
+const QString avvio = QStringLiteral("frmSplash");
+// The exit question is up: a window closing meanwhile asks nothing more.
+bool chiedendo = false;
 
 bool confermauscita()
 {
-    return msgbox(QStringLiteral("Vuoi uscire da ") + identity().nomeprogramma +
-                      QStringLiteral("?"),
-                  style::YesNo + style::Question + style::SecondDefault,
-                  QStringLiteral("Attenzione: i dati non archiviati andranno persi !")) != answerNo;
+    chiedendo = true;
+    const bool esce =
+        msgbox(QStringLiteral("Vuoi uscire da ") + identity().nomeprogramma + QStringLiteral("?"),
+               style::YesNo + style::Question + style::SecondDefault,
+               QStringLiteral("Attenzione: i dati non archiviati andranno persi !")) != answerNo;
+    chiedendo = false;
+    return esce;
 }
 
 } // namespace
@@ -85,31 +92,40 @@ void congedo()
         forms.unload(name);
 
     // Loaded again if a key unloaded it meanwhile: its set-up restarts the music and the texts.
-    auto* splash = forms.load<frmSplash>(QStringLiteral("frmSplash"));
+    auto* splash = forms.load<frmSplash>(avvio);
     if (!splash)
         return;
     splash->MMControl1.setCommand(QStringLiteral("play"));
-    forms.show(QStringLiteral("frmSplash"));
+    forms.show(avvio);
     splash->label[2]->setText(QStringLiteral("          elaborazione eseguita con"));
 }
 
+// The close box of the last window in sight is an exit command: it asks while the window is
+// still loaded, so that No leaves it open with everything typed in it.
+bool chiusura(const QString& name)
+{
+    if (chiedendo || !menuAperto || Forms::instance().anyVisible({name, avvio}))
+        return true;
+    if (!confermauscita())
+        return false;
+    congedo();
+    return true;
+}
+
+// The last window in sight went some other way (a command of its own hid or unloaded it).
 void dopochiusura()
 {
-    static bool chiedendo = false;
     Forms& forms = Forms::instance();
-    if (chiedendo || forms.anyVisible(QStringLiteral("frmSplash")))
+    if (chiedendo || forms.anyVisible({avvio}))
         return;
     if (!menuAperto) {
         if (!forms.anyVisible())
             forms.end();
         return;
     }
-    // The user closed the last window: it is the exit procedure, whose question keeps data typed
-    // and not saved from being lost without a word.
-    chiedendo = true;
-    const bool esce = confermauscita();
-    chiedendo = false;
-    if (!esce) {
+    // The exit procedure, whose question keeps data typed and not saved from being lost without
+    // a word; No brings the main menu back in place of the window that went.
+    if (!confermauscita()) {
         mostramenu();
         return;
     }
@@ -133,7 +149,9 @@ void mostramenu()
 void endWithTheLastWindow()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    Forms::instance().setAfterHiding(dopochiusura);
+    Forms& forms = Forms::instance();
+    forms.setCloseQuery(chiusura);
+    forms.setAfterHiding(dopochiusura);
 }
 
 } // namespace vemiro

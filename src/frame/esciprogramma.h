@@ -16,9 +16,11 @@ void esciprogramma();
 void mostramenu();
 
 // Makes the program, not the toolkit, decide when it ends: once the main menu has been opened,
-// closing the last window in sight (the start-up window behind the menu does not count) runs
-// the exit procedure, whose No brings the main menu back; at the start and after the exit
-// procedure the program ends when nothing is left in sight.
+// the close box of the last window in sight (the start-up window behind the menu does not
+// count) runs the exit procedure before the window closes, and its No leaves the window open as
+// it was; a last window that goes by a command of its own runs it afterwards, and its No brings
+// the main menu back. At the start and after the exit procedure the program ends when nothing is
+// left in sight.
 void endWithTheLastWindow();
 
 } // namespace vemiro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/forms.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -30,7 +31,8 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        hide();
+        if (Forms::instance().mayClose(name()))
+            hide();
     }
 };
 

@@ -132,8 +132,10 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    // The close box unloads the window; the registry runs Form_Unload and may be refused.
-    if (Forms::instance().unload(name_))
+    // The close box unloads the window once the program lets it close; the registry runs
+    // Form_Unload and may be refused.
+    Forms& forms = Forms::instance();
+    if (forms.mayClose(name_) && forms.unload(name_))
         event->accept();
     else
         event->ignore();

@@ -95,11 +95,11 @@ void Forms::unloadAll()
         unload(name);
 }
 
-bool Forms::anyVisible(const QString& except) const
+bool Forms::anyVisible(const QStringList& except) const
 {
     for (const QString& name : loadOrder_) {
         const Form* form = ifLoaded(name);
-        if (form && name != except && form->isVisible())
+        if (form && !except.contains(name) && form->isVisible())
             return true;
     }
     return false;
@@ -119,6 +119,11 @@ void Forms::windowHidden()
     // Once the hiding is over: a window hidden to be shown again at once, or replaced by another,
     // leaves the program in sight.
     QTimer::singleShot(0, qApp, [this] { runAfterHiding(); });
+}
+
+bool Forms::mayClose(const QString& name) const
+{
+    return !closeQuery_ || closeQuery_(name);
 }
 
 void Forms::runAfterHiding()

@@ -45,8 +45,8 @@ public:
     bool unload(const QString& name);
     void unloadAll();
 
-    // Whether a loaded window is in sight; `except` names one that does not count.
-    bool anyVisible(const QString& except = {}) const;
+    // Whether a loaded window is in sight; the windows named in `except` do not count.
+    bool anyVisible(const QStringList& except = {}) const;
 
     // Unloads every window and ends the program.
     void end();
@@ -56,6 +56,12 @@ public:
     void setAfterHiding(std::function<void()> check) { afterHiding_ = std::move(check); }
     void windowHidden();
 
+    // Asked before a window's close box closes it, while the window is still as the user left
+    // it: false refuses the close. Every close goes ahead while none is set.
+    using CloseQuery = std::function<bool(const QString& name)>;
+    void setCloseQuery(CloseQuery query) { closeQuery_ = std::move(query); }
+    bool mayClose(const QString& name) const;
+
 private:
     void runAfterHiding();
 
@@ -63,6 +69,7 @@ private:
     QHash<QString, QPointer<Form>> loaded_;
     QStringList loadOrder_;
     std::function<void()> afterHiding_;
+    CloseQuery closeQuery_;
     bool checkPending_ = false;
 };
 

@@ -324,6 +324,7 @@ private slots:
         QCoreApplication::processEvents();
 
         forms.setAfterHiding({});
+        forms.setCloseQuery({});
         QVERIFY(forms.loadedNames().isEmpty());
         QCOMPARE(boxes.shown.size(), 1);
     }
@@ -338,6 +339,7 @@ private slots:
         QCoreApplication::processEvents();
 
         forms.setAfterHiding({});
+        forms.setCloseQuery({});
         QCOMPARE(forms.loadedNames(), QStringList{"scelta"});
     }
 };
