@@ -266,6 +266,15 @@ registrocondominio& registro();
 // Replaces the whole register at once, as a file read that passed its checks does.
 void replaceRegister(registrocondominio&& replacement);
 
+// Which condominium the register holds, as a number that changes whenever another one takes the
+// place of the one in use: a register read from a file, or the register emptied to begin a new
+// one. Editing the one in use keeps it, and so does an expense file read: the name and owners it
+// writes come with the expense that the reading window then holds. What a window read or showed
+// under another number belongs to another condominium.
+std::uint64_t registerGeneration();
+// The register in use is no longer the one it was (replaceRegister marks it itself).
+void markRegisterReplaced();
+
 // Empties the entries as the register window's clear command does: the unit inputs and the
 // rooms in use become empty texts, the room counts 0, the name empty and the unit count 0.
 // The millesimi, the computed unit tables and the heating basis are kept.

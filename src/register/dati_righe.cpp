@@ -107,6 +107,8 @@ void dati::cancella_Click()
     nome->setText(QString());
     Label1->setText(QString());
     emptyEntries(registro());
+    // What is typed next is a new condominium, not the one the other windows loaded from.
+    markRegisterReplaced();
     for (int i = 1; i <= 5; ++i) {
         nomcond[i]->setText(QString());
         indir[i]->setText(QString());
