@@ -122,6 +122,11 @@ void replaceRegister(registrocondominio&& replacement)
     markRegisterReplaced();
 }
 
+void reloadRegister(registrocondominio&& replacement)
+{
+    current() = std::move(replacement);
+}
+
 std::uint64_t registerGeneration()
 {
     return generation();

@@ -137,15 +137,18 @@ private slots:
         QCOMPARE(f.w->passo->text(), guidance);
     }
 
-    // Another condominium takes the place of the one in use only through a register read from a
-    // file or the register emptied for a new one: the expense and payments windows then start
-    // again from it. Editing the register, saving it or an open that reads nothing keeps it.
+    // Another condominium takes the place of the one in use only through a register of another
+    // name read from a file or the register emptied for a new one: the expense and payments
+    // windows then start again from it. Editing the register, saving it, reading the same
+    // condominium again (its expense files bear its name) or an open that reads nothing keeps
+    // it.
     void anotherRegisterOnlyByReadingOrClearing_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("another");
         QTest::newRow("file read") << "open" << true;
-        QTest::newRow("the same file read again") << "reopen" << true;
+        QTest::newRow("the same file read again") << "reopen" << false;
+        QTest::newRow("another file of the same name") << "same name" << false;
         QTest::newRow("bad file") << "bad" << false;
         QTest::newRow("open cancelled") << "cancel" << false;
         QTest::newRow("register cleared") << "clear" << true;
@@ -166,12 +169,15 @@ private slots:
         f.w->apri_Click();
         const std::uint64_t before = registerGeneration();
 
-        if (action == "open" || action == "reopen" || action == "bad") {
-            const QString other = dir.filePath(QStringLiteral("Vemiro-dati-borea"));
-            QVERIFY(!salvafiledati(other, makeRegister(QStringLiteral("Condominio Borea"),
-                                                       {UnitEntry{QStringLiteral("Neri")}})));
-            f.dialogs.files << (action == "open" ? other : action == "reopen" ? good : bad);
+        if (action == "open" || action == "same name" || action == "reopen" || action == "bad") {
+            const QString other = dir.filePath(QStringLiteral("Vemiro-dati-altro"));
+            const QString name = action == "open" ? QStringLiteral("Condominio Borea")
+                                                  : QStringLiteral("Condominio Aurora");
+            QVERIFY(!salvafiledati(other, makeRegister(name, {UnitEntry{QStringLiteral("Neri")}})));
+            f.dialogs.files << (action == "reopen" ? good : action == "bad" ? bad : other);
             f.w->apri_Click();
+            QCOMPARE(registro().nomecondominio,
+                     Value(action == "bad" ? QStringLiteral("Condominio Aurora") : name));
         } else if (action == "cancel") {
             f.w->apri_Click();
         } else if (action == "clear") {
