@@ -56,6 +56,14 @@ SpesaLetta readBack(const QString& path, const QString& kind)
 
 const QString budget = QStringLiteral("preventivi");
 
+// Printouts go to a folder of their own and the desktop only records what it is asked to open.
+struct StampeRegistrate {
+    StampeRegistrate() { documentoword::setOutputFolder(cartella.path()); }
+    ~StampeRegistrate() { documentoword::setOutputFolder({}); }
+    QTemporaryDir cartella;
+    RecordingDesktop desktop;
+};
+
 } // namespace
 
 class TestSpeseAltroCondominio : public QObject
@@ -87,9 +95,7 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
 {
     QFETCH(QString, command);
     SpeseWindow f(unitsRegister({600, 400}));
-    QTemporaryDir stampe;
-    RecordingDesktop desktop;
-    documentoword::setOutputFolder(stampe.path());
+    const StampeRegistrate stampe;
     typeSeries(f, 1, 3);
     QCOMPARE(f.w->spesatotale->text(), QStringLiteral("300"));
     const auto before = archivio(f.folder);
@@ -121,7 +127,7 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
     QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
     QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
     QVERIFY(archivio(f.folder) == before);
-    QVERIFY(desktop.documents.isEmpty());
+    QVERIFY(stampe.desktop.documents.isEmpty());
     QCOMPARE(f.dialogs.asked.size(), 1); // only the first budget open of Aurora's series
 
     // A new window over Borea: no kind, expense 1, Borea's owners, nothing of Aurora's expense.
@@ -163,7 +169,6 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
     QCOMPARE(borea.unita[1].nomecondomino, Value(QStringLiteral("Neri")));
     QCOMPARE(borea.unita[3].quota, Value(QStringLiteral("200,00")));
     QCOMPARE(archivio(f.folder).size(), before.size() + 1);
-    documentoword::setOutputFolder({});
 }
 
 // The register emptied for a new condominium is another register too, whether a new name was
