@@ -64,6 +64,7 @@ void cancellaspese(seriespese& s, registrocondominio& reg)
 
 unsigned long long nuovocaricamento(seriespese& s)
 {
+    s.registrocaricamento = registerGeneration();
     return ++s.caricamento;
 }
 
@@ -95,6 +96,45 @@ std::optional<int> tiponominato(const Value& tipocalcolo)
 int criterio(const Value& tipocalcolo)
 {
     return tiponominato(tipocalcolo).value_or(1);
+}
+
+unsigned long long svuotaserie(seriespese& s)
+{
+    const Value empty{QString()};
+    for (int n = 1; n <= seriespese::maxspese; ++n) {
+        s.importospesa[n] = empty;
+        s.descrizionespesa[n] = empty;
+        s.datespesa[n] = empty;
+    }
+    for (int k = 1; k <= seriespese::maxcondomini; ++k) {
+        for (UnitValues<Value>* field : {&s.percentuale, &s.piano, &s.riscaldamento, &s.dueterzi,
+                                         &s.quota, &s.pagato, &s.sollecito, &s.totaleprogressivo})
+            (*field)[k] = empty;
+        s.partecipa[k] = Value(0);
+        s.unterzo[k] = Value(0);
+    }
+    return nuovocaricamento(s);
+}
+
+QString messaggioaltrocondominio(const QString& finestra, int n, const QString& prima,
+                                 const QString& ora)
+{
+    const QString cambio =
+        ora.isEmpty()
+            ? QStringLiteral("Nel frattempo i dati del condominio in uso sono stati cancellati.")
+            : QStringLiteral("Nel frattempo il condominio in uso è cambiato: ora è \"%1\".")
+                  .arg(ora);
+    const QString spesa =
+        prima.isEmpty()
+            ? QStringLiteral("La spesa n.%1").arg(numberText(n))
+            : QStringLiteral("La spesa n.%1 del condominio \"%2\"").arg(numberText(n), prima);
+    return cambio + QLatin1Char(' ') + spesa +
+           QStringLiteral(" mostrata nella finestra %1 non appartiene al condominio in uso: per "
+                          "non mescolare i dati di due condomini, non può essere salvata né "
+                          "stampata e le modifiche non archiviate non sono conservate.\rLa "
+                          "finestra riparte dal condominio in uso: scegliere il tipo di gestione "
+                          "(preventivi o spese) e aprire il primo file della serie.")
+               .arg(finestra);
 }
 
 bool devepagare(const Value& quota)

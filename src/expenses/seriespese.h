@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct seriespese {
     // must find its own mark still here, or it would write another expense's shares and dates
     // into its file.
     unsigned long long caricamento = 0;
+    // The register in use (registerGeneration) when the mark above was taken: under another
+    // one, the per-unit fields describe another condominium's units.
+    std::uint64_t registrocaricamento = 0;
 };
 
 // A new mark for an expense just loaded or started: the windows holding an older one may no
@@ -69,6 +73,17 @@ void segnamodifica(seriespese& s, unsigned long long marca);
 
 // The refusal of a window whose expense n is no longer the one the state holds.
 QString messaggiospesasostituita(int n);
+
+// Forgets the series of a condominium no longer in use: every expense's amount, description and
+// date, and every unit's entries, share and dates, so that nothing of it is shown over, mixed
+// with or saved for the units of the register in use. The calculation type and the card marks
+// stay. Returns the new mark of the emptied state.
+unsigned long long svuotaserie(seriespese& s);
+
+// What a window says when the condominium in use is no longer the one its expense n belongs to:
+// `finestra` names the window ("Spese"), `prima` and `ora` are the two condominiums' names.
+QString messaggioaltrocondominio(const QString& finestra, int n, const QString& prima,
+                                 const QString& ora);
 
 // The series of the running program, empty at start.
 seriespese& serie();

@@ -96,6 +96,8 @@ public:
     QString cartella;
     // The state's mark of the expense this window read or started last.
     unsigned long long caricamento = 0;
+    // The register in use (registerGeneration) when the window last started from it.
+    std::uint64_t registroletto = registerGeneration();
 
     // Header.
     QLabel* lb1 = nullptr;
@@ -167,6 +169,17 @@ private:
     std::optional<ArchivioSpese> archivio(const QString& kind, bool avvisa);
     // The state still holds the expense shown; otherwise the refusal is shown.
     bool tienespesa();
+    // Whether the command may go on: what the window shows belongs to the register in use, or
+    // it showed nothing and now takes the register in use. Otherwise it says so and starts
+    // again from the register in use, and the command stops.
+    bool condominioinuso();
+    // The window as a new one over the register in use: no kind, no series, expense 1.
+    void ripartidalregistro();
+    // The register in use becomes the window's: its units shown, the state's expense forgotten
+    // when it is another condominium's.
+    void adottaregistro();
+    // The set-up that follows the frame's prelude.
+    void impostazione();
     // Before the expense shown is written into the series of `kind`: it is still held, the data
     // check passes and the series has a file name; otherwise nothing, the reason shown.
     std::optional<ArchivioSpese> archiviopersalvare(const QString& kind);

@@ -45,6 +45,8 @@ std::optional<ArchivioSpese> spese::archivio(const QString& kind, bool avvisando
 void spese::apri_Click()
 {
     spesaletta = false;
+    if (!condominioinuso())
+        return;
     if (gestione.isEmpty()) {
         avvisa(messaggiogestione());
         return;
@@ -116,6 +118,9 @@ bool spese::tienespesa()
 
 std::optional<ArchivioSpese> spese::archiviopersalvare(const QString& kind)
 {
+    // Another condominium's expense is not even checked over the units in use.
+    if (!condominioinuso())
+        return std::nullopt;
     // What is missing on screen comes first: the guard below only tells of another window.
     erroredati = 1;
     controlla_Click();
@@ -136,6 +141,8 @@ void spese::scrivifile()
 
 void spese::Option2_Click(int Index)
 {
+    if (!condominioinuso())
+        return;
     aggiornapasso();
     sceltagestione(serie());
     gestione = Index == 1 ? gestionepreventivi : gestionespese;
@@ -145,6 +152,8 @@ void spese::Option2_Click(int Index)
 
 void spese::VScroll2_Change()
 {
+    if (!condominioinuso())
+        return;
     const int n = numero();
     ns->setText(digitsText(n));
     if (saltacambio == 1) {
@@ -215,6 +224,8 @@ void spese::contaspese()
 // The copy goes to the first number without a file, never over an existing one.
 void spese::ns_Click()
 {
+    if (!condominioinuso())
+        return;
     if (gestione.isEmpty()) {
         avvisa(messaggiogestione());
         return;

@@ -23,6 +23,8 @@ bool spese::quotedellaspesa() const
 
 void spese::stampa_Click()
 {
+    if (!condominioinuso())
+        return;
     stampaspese(finestrastampa(), stampainserie);
 }
 
@@ -35,6 +37,8 @@ void spese::stampatutto_Click()
 
 void spese::avviso_click()
 {
+    if (!condominioinuso())
+        return;
     avvisopagamento(finestrastampa());
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <optional>
 #include <tuple>
@@ -44,6 +45,14 @@ bool tick(const Value& value)
 void spese::Form_Load()
 {
     finestraprincipale::Form_Load();
+    // Run again by the register window before it shows another window: after another register
+    // was read there, what this window shows belongs to the condominium read before.
+    if (condominioinuso())
+        impostazione();
+}
+
+void spese::impostazione()
+{
     const registrocondominio& reg = registro();
     if (reg.criterioriscaldamento == Value(1))
         Option1[3]->setChecked(true);
@@ -329,7 +338,67 @@ void spese::cancella_Click()
     VScroll1->setValue(1);
     if (RegisterCommands* dati = registerCommands())
         dati->cancella_Click();
+    // The register emptied with the window is the one the window now starts from.
+    registroletto = registerGeneration();
     aggiornapasso();
+}
+
+bool spese::condominioinuso()
+{
+    if (registroletto == registerGeneration())
+        return true;
+    const bool mostrava = !gestione.isEmpty() || !nomefile.isEmpty() ||
+                          !spesatotale->text().isEmpty() || !tipospesa->text().isEmpty() ||
+                          !dataspesa->text().isEmpty();
+    if (!mostrava) {
+        // Nothing of the condominium read before is on screen: the command goes on over the
+        // register in use.
+        adottaregistro();
+        return true;
+    }
+    // The number on the button is the expense shown: a move has already changed the scroll bar.
+    const int mostrata = ns->text().toInt();
+    msgbox(messaggioaltrocondominio(QStringLiteral("Spese"), mostrata > 0 ? mostrata : numero(),
+                                    nome->text(), registro().nomecondominio.toText()),
+           style::Exclamation, identity().titolocontrollo);
+    ripartidalregistro();
+    return false;
+}
+
+void spese::ripartidalregistro()
+{
+    deselezionatipi();
+    gestione.clear();
+    nomefile.clear();
+    cartella.clear();
+    esportato = 0;
+    saltacambio = 0;
+    spesaletta = false;
+    esport->setEnabled(true);
+    {
+        // Emptied on screen only: their handlers would write into the state's expense 1, which
+        // may be the other window's expense of the register in use.
+        const QSignalBlocker numero(VScroll2), importo(spesatotale), descrizione(tipospesa),
+            data(dataspesa);
+        VScroll2->setValue(1);
+        spesatotale->clear();
+        tipospesa->clear();
+        dataspesa->clear();
+    }
+    ns->setText(digitsText(1));
+    totspe->clear();
+    for (int i = 1; i <= 10; ++i)
+        spe[i]->clear();
+    adottaregistro();
+}
+
+void spese::adottaregistro()
+{
+    seriespese& s = serie();
+    if (s.registrocaricamento != registerGeneration())
+        caricamento = svuotaserie(s);
+    registroletto = registerGeneration();
+    impostazione();
 }
 
 } // namespace vemiro

@@ -21,6 +21,12 @@ registrocondominio& current()
     return reg;
 }
 
+std::uint64_t& generation()
+{
+    static std::uint64_t value = 1;
+    return value;
+}
+
 } // namespace
 
 RoomValues::RoomValues() : units_(unitPlaces)
@@ -113,6 +119,22 @@ registrocondominio& registro()
 void replaceRegister(registrocondominio&& replacement)
 {
     current() = std::move(replacement);
+    markRegisterReplaced();
+}
+
+void reloadRegister(registrocondominio&& replacement)
+{
+    current() = std::move(replacement);
+}
+
+std::uint64_t registerGeneration()
+{
+    return generation();
+}
+
+void markRegisterReplaced()
+{
+    ++generation();
 }
 
 void emptyEntries(registrocondominio& reg)

@@ -263,8 +263,20 @@ static_assert(std::ranges::none_of(roomInputFields(), [](const RoomField& f) {
 // The register of the running program, empty at start.
 registrocondominio& registro();
 
-// Replaces the whole register at once, as a file read that passed its checks does.
+// Replaces the whole register at once, as a file read that passed its checks does: another
+// condominium is in use from now on.
 void replaceRegister(registrocondominio&& replacement);
+// The same for the condominium in use read again: it stays the one in use.
+void reloadRegister(registrocondominio&& replacement);
+
+// Which condominium the register holds, as a number that changes whenever another one takes the
+// place of the one in use: a register of another name read from a file, or the register emptied
+// to begin a new one. Editing the one in use or reading it again keeps it, and so does an expense
+// file read: the name and owners it writes come with the expense that the reading window then
+// holds. What a window read or showed under another number belongs to another condominium.
+std::uint64_t registerGeneration();
+// The register in use is no longer the one it was (replaceRegister marks it itself).
+void markRegisterReplaced();
 
 // Empties the entries as the register window's clear command does: the unit inputs and the
 // rooms in use become empty texts, the room counts 0, the name empty and the unit count 0.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace vemiro
 {
@@ -217,6 +218,14 @@ void pagamenti::Form_Load()
 {
     finestraprincipale::Form_Load();
     inizializza();
+    // Run again by the register window before it shows another window: after another register
+    // was read there, what this window shows belongs to the condominium read before.
+    if (condominioinuso())
+        impostazione();
+}
+
+void pagamenti::impostazione()
+{
     for (int i = 1; i <= 10; ++i) {
         unsollecito[i]->setToolTip(QStringLiteral(
             "cliccare per stampare il sollecito di pagamento al singolo condomino (data del "
@@ -231,6 +240,64 @@ void pagamenti::Form_Load()
     for (int i = 1; i <= 10; ++i)
         abilitariga(i);
     aggiornapasso();
+}
+
+bool pagamenti::condominioinuso()
+{
+    if (registroletto == registerGeneration())
+        return true;
+    const bool mostrava =
+        !gestione.isEmpty() || !nomefile.isEmpty() || caricata || !spesatotale->text().isEmpty();
+    if (!mostrava) {
+        // Nothing of the condominium read before is on screen: the command goes on over the
+        // register in use.
+        adottaregistro();
+        return true;
+    }
+    // The expense read last: a move has already changed the scroll bar.
+    msgbox(messaggioaltrocondominio(QStringLiteral("Pagamenti"),
+                                    spesacaricata > 0 ? spesacaricata : VScroll2->value(),
+                                    nome->text(), registro().nomecondominio.toText()),
+           style::Exclamation, identity().titolocontrollo);
+    ripartidalregistro();
+    return false;
+}
+
+void pagamenti::ripartidalregistro()
+{
+    gestione.clear();
+    mostragestione();
+    nomefile.clear();
+    cartella.clear();
+    spesacaricata = 0;
+    caricata = false;
+    datedasalvare = false;
+    spesamostrata = false;
+    impostaselezione(1);
+    for (QLabel* label : {ann, totanno, spesatotale, tipospesa, dataspesa, totspe})
+        label->clear();
+    adottaregistro();
+}
+
+void pagamenti::adottaregistro()
+{
+    for (int i = 1; i <= 10; ++i) {
+        for (QLabel* label : {nomcond[i], indir[i], spe[i], pagann[i]})
+            label->clear();
+        // Emptied on screen only: their handlers would write into the state, which may hold
+        // the other window's expense of the register in use.
+        const QSignalBlocker data(pag[i]), sollecito(soll[i]);
+        pag[i]->clear();
+        soll[i]->clear();
+        abilitariga(i);
+    }
+    seriespese& s = serie();
+    if (s.registrocaricamento != registerGeneration())
+        caricamento = svuotaserie(s);
+    registroletto = registerGeneration();
+    impostazione();
+    VScroll1->setValue(1);
+    VScroll1_Change();
 }
 
 bool pagamenti::gestionescelta() const
@@ -251,6 +318,8 @@ void pagamenti::aggiornapasso()
 
 void pagamenti::Option1_Click(int Index)
 {
+    if (!condominioinuso())
+        return;
     aggiornapasso();
     // Changing kind reads the series again: dates not yet saved would be lost.
     if (!chiedisalvataggio()) {
@@ -422,6 +491,8 @@ void pagamenti::cancella_Click()
     spesamostrata = false;
     if (ExpenseCommands* spese = expenseCommands())
         spese->cancella_Click();
+    // The register emptied with the window is the one the window now starts from.
+    registroletto = registerGeneration();
     aggiornapasso();
 }
 

@@ -5,6 +5,7 @@
 #include "stampepagamenti.h"
 
 #include "frame/finestraprincipale.h"
+#include "frame/registrocondominio.h"
 
 #include <QString>
 
@@ -79,6 +80,8 @@ public:
     bool spesamostrata = false;
     // The state's mark of the expense this window read last.
     unsigned long long caricamento = 0;
+    // The register in use (registerGeneration) when the window last started from it.
+    std::uint64_t registroletto = registerGeneration();
 
     // Header.
     QLabel* lb1 = nullptr;
@@ -125,6 +128,18 @@ private:
     void buildHeader();
     void buildGrid();
     void registerHandlers();
+
+    // Whether the command may go on: what the window shows belongs to the register in use, or
+    // it showed nothing and now takes the register in use. Otherwise it says so and starts
+    // again from the register in use, and the command stops.
+    bool condominioinuso();
+    // The window as a new one over the register in use: no kind, no series, expense 1.
+    void ripartidalregistro();
+    // The register in use becomes the window's: its units shown in the grid, the state's
+    // expense forgotten when it is another condominium's.
+    void adottaregistro();
+    // The set-up that follows the frame's prelude.
+    void impostazione();
 
     StatoFinestraPagamenti stato() const;
     bool gestionescelta() const;

@@ -109,6 +109,8 @@ bool pagamenti::chiedisalvataggio()
 
 void pagamenti::apri_Click()
 {
+    if (!condominioinuso())
+        return;
     if (spesacaricata <= 0)
         spesacaricata = 1;
     if (gestione.isEmpty()) {
@@ -153,7 +155,8 @@ void pagamenti::apri_Click()
 
 void pagamenti::salva_Click()
 {
-    salva();
+    if (condominioinuso())
+        salva();
 }
 
 bool pagamenti::salva()
@@ -181,6 +184,8 @@ bool pagamenti::salva()
 
 void pagamenti::VScroll2_Change()
 {
+    if (!condominioinuso())
+        return;
     const int n = VScroll2->value();
     ns->setText(digitsText(n));
     const int m = numerosenzavuoti(serie(), n);

@@ -61,6 +61,8 @@ bool spesasostituita(unsigned long long caricamento, int n)
 
 bool pagamenti::rifiutastampa()
 {
+    if (!condominioinuso())
+        return true;
     if (!spesatotale->text().isEmpty() && registro().numerocondomini > 0)
         return false;
     msgbox(nullaDaStampare, style::Exclamation, identity().titolocontrollo);

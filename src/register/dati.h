@@ -177,6 +177,8 @@ private:
     void mostraregistro();
     void ripristinacolori();
     void salvadati();
+    // The clearing without beginning a new condominium: the open, which reads one in its place.
+    void svuotadati();
     void stamp_Click(int Index);
     void stampa_Click();
     PrintoutWindow printoutWindow();

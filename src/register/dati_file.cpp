@@ -25,9 +25,17 @@ void dati::apri_Click()
         msgbox(error->message, style::Critical);
         return;
     }
+    registrocondominio& letto = std::get<registrocondominio>(read);
+    // Read again under its own name, the condominium in use stays the one that the expense and
+    // payments windows work on: its expense files bear that name.
+    const bool stesso = !letto.nomecondominio.isBlank() &&
+                        letto.nomecondominio.toText() == registro().nomecondominio.toText();
     nomefile = path;
-    cancella_Click();
-    replaceRegister(std::move(std::get<registrocondominio>(read)));
+    svuotadati();
+    if (stesso)
+        reloadRegister(std::move(letto));
+    else
+        replaceRegister(std::move(letto));
     mostraregistro();
 }
 

@@ -104,6 +104,13 @@ void dati::canc2_Click(int Index)
 
 void dati::cancella_Click()
 {
+    svuotadati();
+    // What is typed next is a new condominium, not the one the other windows loaded from.
+    markRegisterReplaced();
+}
+
+void dati::svuotadati()
+{
     nome->setText(QString());
     Label1->setText(QString());
     emptyEntries(registro());

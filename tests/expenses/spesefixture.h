@@ -22,7 +22,7 @@ namespace vemiro::testing
 {
 
 // The register window as the expense window reaches it: its clearing empties the register's
-// entries as the real one does; every command is counted.
+// entries and begins a new register as the real one does; every command is counted.
 class RegisterStandIn : public Form, public RegisterCommands
 {
 public:
@@ -32,6 +32,7 @@ public:
     {
         ++cleared;
         emptyEntries(registro());
+        markRegisterReplaced();
     }
     void avvisocancellati() override {}
     void showFromFirstUnit() override { ++shownFromFirst; }

@@ -613,16 +613,20 @@ private slots:
 
     void saveRefusesWhatItCannotWrite()
     {
-        PagamentiFixture f;
-        f.w->salva_Click();
-        QCOMPARE(f.boxes.prompts().last(),
-                 QStringLiteral("Scegliere il tipo di gestione (preventivi o spese)."));
-        QCOMPARE(f.boxes.shown.last().style, style::Critical);
-        f.w->Option1[2]->click(); // dialog cancelled: nothing loaded
-        f.w->salva_Click();
-        QCOMPARE(f.boxes.prompts().last(),
-                 QStringLiteral("Non vi è nessuna spesa da salvare: prelevare "
-                                "i dati dall'archivio."));
+        {
+            // A window of its own, unloaded before the next one: the register the next fixture
+            // puts in use would be another condominium for it.
+            PagamentiFixture f;
+            f.w->salva_Click();
+            QCOMPARE(f.boxes.prompts().last(),
+                     QStringLiteral("Scegliere il tipo di gestione (preventivi o spese)."));
+            QCOMPARE(f.boxes.shown.last().style, style::Critical);
+            f.w->Option1[2]->click(); // dialog cancelled: nothing loaded
+            f.w->salva_Click();
+            QCOMPARE(f.boxes.prompts().last(),
+                     QStringLiteral("Non vi è nessuna spesa da salvare: prelevare "
+                                    "i dati dall'archivio."));
+        }
 
         PagamentiFixture g;
         g.scriviserie("spese", seriespeseaurora());

@@ -137,6 +137,63 @@ private slots:
         QCOMPARE(f.w->passo->text(), guidance);
     }
 
+    // Another condominium takes the place of the one in use only through a register of another
+    // name read from a file or the register emptied for a new one: the expense and payments
+    // windows then start again from it. Editing the register, saving it, reading the same
+    // condominium again (its expense files bear its name) or an open that reads nothing keeps
+    // it.
+    void anotherRegisterOnlyByReadingOrClearing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("another");
+        QTest::newRow("file read") << "open" << true;
+        QTest::newRow("the same file read again") << "reopen" << false;
+        QTest::newRow("another file of the same name") << "same name" << false;
+        QTest::newRow("bad file") << "bad" << false;
+        QTest::newRow("open cancelled") << "cancel" << false;
+        QTest::newRow("register cleared") << "clear" << true;
+        QTest::newRow("owner typed") << "owner" << false;
+        QTest::newRow("name typed") << "name" << false;
+        QTest::newRow("saved") << "save" << false;
+    }
+    void anotherRegisterOnlyByReadingOrClearing()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, another);
+        const QString good = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(good, sevenUnits()));
+        const QString bad = dir.filePath(QStringLiteral("Vemiro-dati-rotto"));
+        writeFile(bad, "\"Nuovo\",abc,1\r\n");
+        DatiWindow f;
+        f.dialogs.files << good;
+        f.w->apri_Click();
+        const std::uint64_t before = registerGeneration();
+
+        if (action == "open" || action == "same name" || action == "reopen" || action == "bad") {
+            const QString other = dir.filePath(QStringLiteral("Vemiro-dati-altro"));
+            const QString name = action == "open" ? QStringLiteral("Condominio Borea")
+                                                  : QStringLiteral("Condominio Aurora");
+            QVERIFY(!salvafiledati(other, makeRegister(name, {UnitEntry{QStringLiteral("Neri")}})));
+            f.dialogs.files << (action == "reopen" ? good : action == "bad" ? bad : other);
+            f.w->apri_Click();
+            QCOMPARE(registro().nomecondominio,
+                     Value(action == "bad" ? QStringLiteral("Condominio Aurora") : name));
+        } else if (action == "cancel") {
+            f.w->apri_Click();
+        } else if (action == "clear") {
+            f.w->run(QStringLiteral("cancella_Click"));
+        } else if (action == "owner") {
+            typeAtEnd(f.w->nomcond[1], QStringLiteral(" bis"));
+            QCOMPARE(registro().nomecondomino[1], Value(QStringLiteral("Condomino 1 bis")));
+        } else if (action == "name") {
+            typeAtEnd(f.w->nome, QStringLiteral(" Due"));
+            QCOMPARE(registro().nomecondominio, Value(QStringLiteral("Condominio Aurora Due")));
+        } else {
+            f.w->run(QStringLiteral("salva_Click"));
+        }
+        QCOMPARE(registerGeneration() != before, another);
+    }
+
     void cancelledOpenChangesNothing()
     {
         DatiWindow f;
