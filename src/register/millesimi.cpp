@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vemiro
@@ -16,8 +17,10 @@ namespace
 {
 
 // The largest virtual surface of a room, in cents (10^12 m²): 25,000 rooms of it still add up
-// within 64 bits.
+// within 64 bits, with room to double the sum as the thousandths need.
 constexpr long long maxRoomCents = 100'000'000'000'000;
+static_assert(maxRoomCents * registrocondominio::maxcondomini * registrocondominio::maxlocali <=
+              std::numeric_limits<long long>::max() / 2);
 
 // The stamps of the tables a unit's virtual surfaces are derived from, in the order of
 // UnitDerivation::stamps.
@@ -205,6 +208,9 @@ ThousandthsOf::ThousandthsOf(long long total)
       inverse_(divisor_ ? 1.0 / double(divisor_) : 0),
       fast_(total != 0 && total > -maxFastTotal && total < maxFastTotal)
 {
+    Q_ASSERT(total != 0);
+    Q_ASSERT(total >= -std::numeric_limits<long long>::max() / 2 &&
+             total <= std::numeric_limits<long long>::max() / 2);
 }
 
 double ThousandthsOf::exact(long long part) const
