@@ -24,9 +24,9 @@ static_assert(maxRoomCents * registrocondominio::maxcondomini * registrocondomin
 
 // The stamps of the tables a unit's virtual surfaces are derived from, in the order of
 // UnitDerivation::stamps.
-std::array<std::uint64_t, 9> derivationStamps(const registrocondominio& reg, int unit)
+decltype(UnitDerivation::stamps) derivationStamps(const registrocondominio& reg, int unit)
 {
-    std::array<std::uint64_t, 9> stamps;
+    decltype(UnitDerivation::stamps) stamps;
     const auto factors = roomFactorFields();
     for (std::size_t e = 0; e < factors.size(); ++e)
         stamps[e] = (reg.*factors[e].values).stamp(unit);
