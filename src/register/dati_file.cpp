@@ -26,9 +26,11 @@ void dati::apri_Click()
         return;
     }
     nomefile = path;
-    cancella_Click();
-    replaceRegister(std::move(std::get<registrocondominio>(read)));
-    mostraregistro();
+    withOneComputation([&] {
+        cancella_Click();
+        replaceRegister(std::move(std::get<registrocondominio>(read)));
+        mostraregistro();
+    });
 }
 
 void dati::salva_Click()
