@@ -1,15 +1,19 @@
 // One keystroke in a room cell of the register window on a full register (500 units of 50
-// rooms): the store, the guidance line and the whole millesimal computation.
+// rooms): the store, the guidance line and the whole millesimal computation. Opening a file of
+// that register: reading it, filling both grids and computing the tables.
 #include "frame/registrocondominio.h"
 #include "fullregister.h"
+#include "platform/commondialog.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "register/dati.h"
+#include "register/filedati.h"
 #include "register/millesimi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +72,38 @@ void BM_keystrokeInRoomCellHeatingChosen(benchmark::State& state)
     typeIntoRoomCell(state, true);
 }
 BENCHMARK(BM_keystrokeInRoomCellHeatingChosen)->Unit(benchmark::kMillisecond);
+
+// The open dialog answers with one file every time.
+class OneFile : public FileDialogs
+{
+public:
+    explicit OneFile(QString path) : path_(std::move(path)) {}
+    std::optional<QString> open(const FileDialogRequest&) override { return path_; }
+    std::optional<QString> save(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QColor> color(const QColor&, const QString&) override { return std::nullopt; }
+
+private:
+    QString path_;
+};
+
+void BM_openFullRegisterFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vemiro-dati-Grande"));
+    if (salvafiledati(path, bench::fullRegister())) {
+        state.SkipWithError("the register file could not be written");
+        return;
+    }
+    OneFile dialogs(path);
+    setFileDialogs(&dialogs);
+    Forms::instance().define(QStringLiteral("dati"), [] { return new dati; });
+    auto* w = Forms::instance().load<dati>(QStringLiteral("dati"));
+    for (auto _ : state)
+        w->apri_Click();
+    Forms::instance().unload(QStringLiteral("dati"));
+    setFileDialogs(nullptr);
+}
+BENCHMARK(BM_openFullRegisterFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

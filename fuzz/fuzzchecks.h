@@ -68,6 +68,7 @@ inline void checkFormatting(double number)
                                            [](QChar c) { return c >= u'1' && c <= u'9'; });
         require(!shown.startsWith(u'-') || someDigit, "negative zero shown", shown);
         require(finite == !shown.isEmpty(), "formatted emptiness", shown);
+        require(!finite || parseItalian(shown).has_value(), "shown number reads back", shown);
     }
     for (const QString& text : {numberText(number), italianText(number), fileNumberText(number)})
         require(onlyNumberCharacters(text) && finite == !text.isEmpty(), "number text", text);

@@ -130,11 +130,14 @@ private:
     std::vector<Unit> units_;
 };
 
+// The room values multiplied into a virtual surface: the surface and the seven coefficients.
+inline constexpr int roomFactorCount = 8;
+
 // What the millesimal computation derived from one unit's rooms, and the stamps of the tables it
 // read: a keystroke recomputes only the units whose entries changed since.
 struct UnitDerivation {
-    // The surface, the seven coefficients and the virtual surfaces, in that order.
-    std::array<std::uint64_t, 9> stamps{};
+    // The factors' tables, then the virtual surfaces'.
+    std::array<std::uint64_t, roomFactorCount + 1> stamps{};
     int rooms = -1;                   // never derived
     long long cents = 0;              // S of the unit, in cents
     std::vector<long long> roomCents; // each room's virtual surface in cents, room 1 at index 1
@@ -216,7 +219,6 @@ struct RoomField {
 // this table.
 inline constexpr int roomFieldCount = 12;
 inline constexpr int roomInputCount = 10;
-inline constexpr int roomFactorCount = 8;
 inline constexpr RoomField roomFields[roomFieldCount] = {
     {&registrocondominio::nomelocale, RoomField::Name, "il nome", "il nome", std::nullopt},
     {&registrocondominio::superficielocale, RoomField::Factor, "la superficie", "la superficie",

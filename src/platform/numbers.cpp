@@ -17,24 +17,38 @@ namespace vemiro
 namespace
 {
 
+// A finite number's 15 significant digits in scientific form ("1.56077500000000e+02"), written
+// without the C library's locale. Rounded, except near the largest number, where the rounded
+// digits would read back as infinite: there they are cut.
+std::to_chars_result fifteenDigits(char* begin, char* end, double number)
+{
+    auto written = std::to_chars(begin, end, number, std::chars_format::scientific, 14);
+    double back = 0;
+    if (!std::string_view(begin, written.ptr - begin).ends_with("e+308") ||
+        std::from_chars(begin, written.ptr, back).ec != std::errc::result_out_of_range)
+        return written;
+    // 17 digits, the last two dropped.
+    written = std::to_chars(begin, end, number, std::chars_format::scientific, 16);
+    char* e = std::find(begin, written.ptr, 'e');
+    written.ptr = std::copy(e, written.ptr, e - 2);
+    return written;
+}
+
 // The shortest decimal form with at most 15 significant digits ("0.1", "156.0775", "1e+20"),
-// written without the C library's locale. Near the largest number the 15 digits rounded would
-// read back as infinite: they are cut instead.
+// written without the C library's locale; cut, not rounded, near the largest number.
 QString shortestDecimal(double number)
 {
     char buffer[40];
-    const auto written =
+    auto written =
         std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
     double back = 0;
     if (std::from_chars(buffer, written.ptr, back).ec != std::errc::result_out_of_range)
         return QString::fromLatin1(buffer, written.ptr - buffer);
-    // "d.ddddddddddddddddde+308": keep the first digit and 14 decimals, drop trailing zeros.
-    const auto full =
-        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific, 16);
-    const std::string_view text(buffer, full.ptr - buffer);
+    // "d.dddddddddddddde+308" without the trailing zeros of its digits.
+    written = fifteenDigits(buffer, buffer + sizeof buffer, number);
+    const std::string_view text(buffer, written.ptr - buffer);
     const std::size_t e = text.find('e');
-    const std::size_t point = text.find('.');
-    std::string mantissa(text.substr(0, point + 15));
+    std::string mantissa(text.substr(0, e));
     while (mantissa.back() == '0')
         mantissa.pop_back();
     if (mantissa.back() == '.')
@@ -220,8 +234,8 @@ QString formatNumber(double number, NumberFormat format)
     // The 15 significant digits of the shortest decimal form and the power of ten of the first.
     // Shares are formatted for 500 units on every keystroke: all of it works on char buffers.
     char scientific[32];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific,
-                                       std::fabs(number), std::chars_format::scientific, 14);
+    const auto written =
+        fifteenDigits(scientific, scientific + sizeof scientific, std::fabs(number));
     const char* e = std::find(scientific, written.ptr, 'e');
     char mantissa[16];
     int digits = 0;

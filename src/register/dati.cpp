@@ -319,10 +319,12 @@ void dati::Form_Load()
 
 void dati::mostraregistro()
 {
-    rigacondomino = 1;
-    VScroll1_Change();
-    rigalocale = 1;
-    VScroll2_Change();
+    withOneComputation([this] {
+        rigacondomino = 1;
+        VScroll1_Change();
+        rigalocale = 1;
+        VScroll2_Change();
+    });
 }
 
 void dati::VScroll1_Change()

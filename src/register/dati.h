@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -175,6 +176,10 @@ private:
 
     // Both grids, the name and the count show the register from unit 1 and room 1.
     void mostraregistro();
+    // Runs a fill of the grids from the register with the millesimal computation of the cells'
+    // handlers left to one run at its end: the cells store back what the register holds, and
+    // computing after each of them would run it some sixty times.
+    void withOneComputation(const std::function<void()>& fill);
     void ripristinacolori();
     void salvadati();
     // The clearing without beginning a new condominium: the open, which reads one in its place.
@@ -182,6 +187,10 @@ private:
     void stamp_Click(int Index);
     void stampa_Click();
     PrintoutWindow printoutWindow();
+
+    // Fills under way and whether a cell asked for the computation meanwhile.
+    int computationDeferred = 0;
+    bool computationPending = false;
 };
 
 } // namespace vemiro

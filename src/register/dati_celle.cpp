@@ -176,7 +176,10 @@ void dati::cellChange(int column, int row)
             aggiornapasso();
             break;
         case F::Calcolamillesimi:
-            calcolamillesimi();
+            if (computationDeferred)
+                computationPending = true;
+            else
+                calcolamillesimi();
             break;
         case F::FloorOrder:
             if (!floorOrderHolds(row))
@@ -257,6 +260,16 @@ void dati::contalocali()
     registrocondominio& reg = registro();
     vemiro::contalocali(reg, rigacondomino);
     setRoomFrameCaption();
+}
+
+void dati::withOneComputation(const std::function<void()>& fill)
+{
+    ++computationDeferred;
+    fill();
+    if (--computationDeferred == 0 && computationPending) {
+        computationPending = false;
+        calcolamillesimi();
+    }
 }
 
 void dati::calcolamillesimi()

@@ -128,7 +128,6 @@ QString guidanceForUnit(const R& reg, int i, bool perRadiante)
            (perRadiante ? QStringLiteral("la superficie radiante")
                         : QStringLiteral("la cubatura")) +
            QStringLiteral(" (per la ripartizione delle spese di riscaldamento)") + ending;
-    return {};
 }
 
 QString guidance(const R& reg, const QString& nomeText, bool perCubatura, bool perRadiante)

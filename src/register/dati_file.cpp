@@ -31,12 +31,14 @@ void dati::apri_Click()
     const bool stesso = !letto.nomecondominio.isBlank() &&
                         letto.nomecondominio.toText() == registro().nomecondominio.toText();
     nomefile = path;
-    svuotadati();
-    if (stesso)
-        reloadRegister(std::move(letto));
-    else
-        replaceRegister(std::move(letto));
-    mostraregistro();
+    withOneComputation([&] {
+        svuotadati();
+        if (stesso)
+            reloadRegister(std::move(letto));
+        else
+            replaceRegister(std::move(letto));
+        mostraregistro();
+    });
 }
 
 void dati::salva_Click()

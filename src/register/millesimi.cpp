@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vemiro
@@ -16,14 +17,16 @@ namespace
 {
 
 // The largest virtual surface of a room, in cents (10^12 m²): 25,000 rooms of it still add up
-// within 64 bits.
+// within 64 bits, with room to double the sum as the thousandths need.
 constexpr long long maxRoomCents = 100'000'000'000'000;
+static_assert(maxRoomCents * registrocondominio::maxcondomini * registrocondominio::maxlocali <=
+              std::numeric_limits<long long>::max() / 2);
 
 // The stamps of the tables a unit's virtual surfaces are derived from, in the order of
 // UnitDerivation::stamps.
-std::array<std::uint64_t, 9> derivationStamps(const registrocondominio& reg, int unit)
+decltype(UnitDerivation::stamps) derivationStamps(const registrocondominio& reg, int unit)
 {
-    std::array<std::uint64_t, 9> stamps;
+    decltype(UnitDerivation::stamps) stamps;
     const auto factors = roomFactorFields();
     for (std::size_t e = 0; e < factors.size(); ++e)
         stamps[e] = (reg.*factors[e].values).stamp(unit);
@@ -205,6 +208,9 @@ ThousandthsOf::ThousandthsOf(long long total)
       inverse_(divisor_ ? 1.0 / double(divisor_) : 0),
       fast_(total != 0 && total > -maxFastTotal && total < maxFastTotal)
 {
+    Q_ASSERT(total != 0);
+    Q_ASSERT(total >= -std::numeric_limits<long long>::max() / 2 &&
+             total <= std::numeric_limits<long long>::max() / 2);
 }
 
 double ThousandthsOf::exact(long long part) const

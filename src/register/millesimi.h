@@ -27,14 +27,18 @@ std::optional<long long> virtualSurfaceCents(double product);
 
 // Thousandths of parts of one total, parts and total in whole cents, rounded half up exactly:
 // floor(part * 10^6 / total + 1/2) / 1000. Made once for a total and used for every room.
+// It needs a total other than 0 whose double fits in 64 bits: the register's sums fit, and the
+// computation skips a zero total.
 class ThousandthsOf
 {
 public:
     explicit ThousandthsOf(long long total);
 
-    // The share is floor(n / d) with n = part * 2 * 10^6 + total and d = 2 * total. Where n and d
-    // are exact in a double the quotient is estimated in floating point and corrected on the
-    // remainder: over 25,000 rooms a 128-bit division each is too slow for a keystroke.
+    // The share is floor(n / d) with n = part * 2 * 10^6 + total and d = 2 * total. Within the
+    // fast range n and d stay below 2^53, so a floating-point quotient lands within a unit or two
+    // of the true one; the result is exact because it is then corrected on the remainder, which
+    // is computed in 64-bit integers. Over 25,000 rooms a 128-bit division each is too slow for a
+    // keystroke.
     double operator()(long long part) const
     {
         if (!fast_ || part <= -maxFastPart || part >= maxFastPart)
@@ -57,7 +61,7 @@ public:
     }
 
 private:
-    // Below these both n and d are exact in a double.
+    // Below these |n| < 6 * 10^15 and d < 4 * 10^15: no overflow, and both below 2^53.
     static constexpr long long maxFastPart = 2'000'000'000;
     static constexpr long long maxFastTotal = 2'000'000'000'000'000;
 

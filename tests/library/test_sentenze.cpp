@@ -260,39 +260,79 @@ private slots:
     }
 
     // Rulings whose principle a later rule of law changed say so after the principle, on screen
-    // and in the printout; the principle and the citation stay as they were.
+    // and in the printout; the principle and the citation stay as they were. The notes say what
+    // holds today and no longer what an earlier text of the law said.
     void laterLawNotes_data()
     {
         QTest::addColumn<int>("subject");
         QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("says");
-        const QString voidable = QStringLiteral("non è nulla ma annullabile");
-        const QString metered = QStringLiteral("norma tecnica UNI 10200");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QStringList>("never");
+        const QStringList voidable = {QStringLiteral("non è nulla ma annullabile"),
+                                      QStringLiteral("è invece nulla quella che stabilisce o "
+                                                     "modifica i criteri di ripartizione in via "
+                                                     "generale, per il futuro")};
+        const QStringList everyVoidable = {QStringLiteral("nulla soltanto")};
+        const QStringList metered = {
+            QStringLiteral("dal 29 luglio 2020"), QStringLiteral("d.lgs. 73/2020"),
+            QStringLiteral("almeno il 50 per cento agli effettivi prelievi volontari"),
+            QStringLiteral("per esempio, secondo i millesimi, i metri quadrati o i metri cubi "
+                           "utili oppure le potenze installate"),
+            QStringLiteral("la norma tecnica UNI 10200 non è più obbligatoria")};
+        const QStringList meteredBefore = {QStringLiteral("70 per cento"),
+                                           QStringLiteral("impone di ripartire")};
+        const QStringList timeBar = {
+            QStringLiteral("impedisce la decadenza per una sola volta"),
+            QStringLiteral("art. 5, comma 6, del d.lgs. 28/2010"),
+            QStringLiteral("dal 30 giugno 2023, l'art. 8, comma 2"),
+            QStringLiteral("medesimo termine di decadenza, decorrente dal deposito del verbale "
+                           "conclusivo")};
+        const QStringList duration = {
+            QStringLiteral("dal 25 gennaio 2025"), QStringLiteral("d.lgs. 216/2024"),
+            QStringLiteral("non più di sei mesi"),
+            QStringLiteral("per periodi di non più di tre mesi ciascuno"),
+            QStringLiteral("disposta dal giudice può essere prorogata una sola volta")};
+        // The 2022 decree is credited with nothing: the closing-report clause was not in its text.
+        const QStringList mediationBefore = {QStringLiteral("149/2022"),
+                                             QStringLiteral("altri tre mesi")};
+        const QStringList moved = {QStringLiteral("nel quarto comma dello stesso articolo")};
         const struct {
             int subject;
             int number;
-            QString says;
-        } rows[] = {{1, 10, voidable},
-                    {12, 16, voidable},
-                    {28, 12, voidable},
-                    {32, 4, voidable},
-                    {28, 18, metered},
-                    {28, 19, metered},
-                    {28, 20, metered},
-                    {29, 19, metered},
-                    {13, 5, QStringLiteral("impedisce la decadenza per una sola volta")},
-                    {13, 6, QStringLiteral("prorogarla di altri tre mesi con accordo scritto")},
-                    {26, 12, QStringLiteral("art. 1117-ter c.c.")},
-                    {12, 19, QStringLiteral("nel quarto comma dello stesso articolo")}};
+            QStringList says;
+            QStringList never;
+        } rows[] = {
+            {1, 10, voidable, everyVoidable},
+            {12, 16, voidable, everyVoidable},
+            {28, 12, voidable, everyVoidable},
+            {32, 4, voidable, everyVoidable},
+            {9,
+             2,
+             {QStringLiteral("Cassazione, sez. unite, n. 9839/2021"),
+              QStringLiteral("può far valere anche l'annullabilità della deliberazione, ma "
+                             "soltanto con una domanda riconvenzionale di annullamento proposta "
+                             "nei trenta giorni dell'art. 1137 c.c.")},
+             {}},
+            {28, 18, metered, meteredBefore},
+            {28, 19, metered, meteredBefore},
+            {28, 20, metered, meteredBefore},
+            {29, 19, metered, meteredBefore},
+            {29, 26, metered, meteredBefore},
+            {13, 5, timeBar, mediationBefore},
+            {13, 6, timeBar + duration, mediationBefore},
+            {26, 12, {QStringLiteral("art. 1117-ter c.c.")}, {}},
+            {12, 19, moved, {}},
+            {7, 2, moved, {}}};
         for (const auto& row : rows)
             QTest::addRow("%d/%d", row.subject, row.number)
-                << row.subject << row.number << row.says;
+                << row.subject << row.number << row.says << row.never;
     }
     void laterLawNotes()
     {
         QFETCH(int, subject);
         QFETCH(int, number);
-        QFETCH(QString, says);
+        QFETCH(QStringList, says);
+        QFETCH(QStringList, never);
         Run run("sentenze");
         sentenze& w = *run.window;
         perform(w, QStringLiteral("list:%1").arg(subject));
@@ -300,9 +340,12 @@ private slots:
         const QString shown = w.sent->text();
         const qsizetype note = shown.indexOf(QStringLiteral(" (nota di aggiornamento: "));
         const qsizetype citation = shown.lastIndexOf(QStringLiteral(") - ("));
-        QVERIFY2(note > 0, qPrintable(shown));
-        QVERIFY2(shown.indexOf(says, note) > note, qPrintable(shown));
-        QVERIFY(citation > shown.indexOf(says, note));
+        QVERIFY2(note > 0 && citation > note, qPrintable(shown));
+        const QString notes = shown.mid(note, citation + 1 - note);
+        for (const QString& part : says)
+            QVERIFY2(notes.contains(part), qPrintable(part + u'\n' + shown));
+        for (const QString& part : never)
+            QVERIFY2(!notes.contains(part), qPrintable(part + u'\n' + shown));
 
         perform(w, "print");
         const auto doc = run.lastDocument();

@@ -150,7 +150,7 @@ private slots:
              "contenimento del consumo energetico individuati da un attestato di prestazione "
              "energetica o da una diagnosi energetica di un tecnico abilitato (art.26 comma 2 "
              "della legge n.10/1991, come modificato dall'art.28 della legge n.220/2012).",
-             " Senza attestato o diagnosi valgono le maggioranze dell'art.1120 C.C. 2' comma: "
+             " Senza attestato o diagnosi vale la maggioranza dell'art.1120 C.C. 2' comma: "
              "maggioranza degli intervenuti e almeno la metà del valore dell'edificio (art.1136 "
              "C.C. 2' comma).",
              " La maggioranza ridotta non basta se la soppressione dell'impianto lascia anche un "

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -24,6 +25,7 @@ private slots:
     void numbersInTexts();
     void displayFormats_data();
     void displayFormats();
+    void shownNumbersReadBack();
     void snapping_data();
     void snapping();
     void tooLargeReadings_data();
@@ -172,6 +174,26 @@ void TestValues::displayFormats_data()
     QTest::newRow("tiny") << 0.000015 << millesimi << "0,000";
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << money << "";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << surface << "";
+    // Rounded to 15 digits the largest numbers would show a value beyond the largest one, which
+    // no reader takes back: their digits are cut instead.
+    const double largest = std::numeric_limits<double>::max();
+    const QString largestWhole = QStringLiteral("179769313486231") + QString(294, u'0');
+    const QString largestGrouped =
+        QStringLiteral("179.769.313.486.231") + QStringLiteral(".000").repeated(98);
+    QTest::newRow("largest money") << largest << money << largestGrouped + ",00";
+    QTest::newRow("largest millesimi") << largest << millesimi << largestWhole + ",000";
+    QTest::newRow("largest surface") << largest << surface << largestWhole + ",00";
+    QTest::newRow("most negative coefficient")
+        << -largest << coefficient << u'-' + largestWhole + ",00";
+    QTest::newRow("most negative money") << -largest << money << u'-' + largestGrouped + ",00";
+    QTest::newRow("first to round beyond the largest")
+        << 1.7976931348623151e308 << surface << largestWhole + ",00";
+    // Below them the digits are rounded as everywhere else.
+    QTest::newRow("last to round within range")
+        << 1.797693134862315e308 << surface << largestWhole + ",00";
+    QTest::newRow("rounded near the largest")
+        << 1.7976931348623e308 << surface
+        << QStringLiteral("179769313486230") + QString(294, u'0') + ",00";
 }
 
 void TestValues::displayFormats()
@@ -180,6 +202,43 @@ void TestValues::displayFormats()
     QFETCH(int, format);
     QFETCH(QString, shown);
     QCOMPARE(formatNumber(number, NumberFormat(format)), shown);
+    // What is shown reads back, as typed text and in a value.
+    if (!shown.isEmpty()) {
+        QVERIFY(parseItalian(shown).has_value());
+        QVERIFY(!isBeyondRange(shown));
+        QVERIFY(Value(shown).toNumber().has_value());
+    }
+}
+
+// Any finite number a file may hold, in every format: the text shown reads back as typed text,
+// as near the number as the format's decimals and 15 significant digits allow.
+void TestValues::shownNumbersReadBack()
+{
+    QRandomGenerator random(20261215);
+    QList<double> numbers;
+    for (double top = std::numeric_limits<double>::max(); numbers.size() < 8;
+         top = std::nextafter(top, 0.0))
+        numbers << top << -top;
+    while (numbers.size() < 20'000) {
+        double number = 0;
+        const quint64 bits = random.generate64();
+        std::memcpy(&number, &bits, sizeof number);
+        if (std::isfinite(number))
+            numbers << number;
+    }
+    for (const double number : numbers) {
+        for (const NumberFormat format : {NumberFormat::Money, NumberFormat::Millesimi,
+                                          NumberFormat::Surface, NumberFormat::Coefficient}) {
+            const QString shown = formatNumber(number, format);
+            const std::optional<double> back = parseItalian(shown);
+            const QString where =
+                shown + QStringLiteral(" for ") + QString::number(number, 'g', 17);
+            QVERIFY2(back.has_value(), qPrintable(where));
+            const double decimals = format == NumberFormat::Millesimi ? 1e-3 : 1e-2;
+            QVERIFY2(std::fabs(*back - number) <= decimals / 2 + std::fabs(number) * 1e-14,
+                     qPrintable(where));
+        }
+    }
 }
 
 void TestValues::snapping_data()
