@@ -4,11 +4,17 @@
 #include "programwindows.h"
 
 #include <QApplication>
+#include <cstdio>
 
 using namespace vemiro;
 
 int main(int argc, char* argv[])
 {
+    // Without a display the toolkit would abort with a trace that tells the user nothing.
+    if (displayMissing(argc, argv)) {
+        std::fputs(displayMissingMessage().toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     prepareApplication(app);
 

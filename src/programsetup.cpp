@@ -48,4 +48,37 @@ void prepareApplication(QApplication& app)
     translateToolkitDialogs(app);
 }
 
+bool displayMissing(const QByteArray& platform, const QByteArray& display,
+                    const QByteArray& waylandDisplay)
+{
+    if (!display.isEmpty() || !waylandDisplay.isEmpty())
+        return false;
+    // A list ("wayland;xcb") is tried in order; any other platform (offscreen, vnc, eglfs, ...)
+    // may need no display server at all.
+    for (const QByteArray& entry : platform.split(';')) {
+        const QByteArray name = entry.split(':').first().trimmed();
+        if (!name.isEmpty() && name != "xcb" && !name.startsWith("wayland"))
+            return false;
+    }
+    return true;
+}
+
+bool displayMissing(int argc, char* argv[])
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            platform = argv[i + 1];
+    }
+    return displayMissing(platform, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+}
+
+QString displayMissingMessage()
+{
+    return QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n"
+                          "Nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non sono "
+                          "impostate).\n");
+}
+
 } // namespace vemiro

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 class QApplication;
 
 namespace vemiro
@@ -10,5 +13,15 @@ namespace vemiro
 // program's own) and the toolkit's dialogs in Italian. The program and the tests that look at its
 // real windows share it.
 void prepareApplication(QApplication& app);
+
+// Whether the program would start without any display to show its windows on: the platform it
+// draws on (`platform`, QT_QPA_PLATFORM or the -platform argument; empty for the default) is the
+// X11 or Wayland one, and neither DISPLAY nor WAYLAND_DISPLAY names a display. The toolkit would
+// then abort with a trace; the program says why instead (displayMissingMessage).
+bool displayMissing(const QByteArray& platform, const QByteArray& display,
+                    const QByteArray& waylandDisplay);
+// The same, read from the program's arguments and environment.
+bool displayMissing(int argc, char* argv[]);
+QString displayMissingMessage();
 
 } // namespace vemiro

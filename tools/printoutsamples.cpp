@@ -5,7 +5,6 @@
 #include "expenses/expenseprintouts.h"
 #include "expenses/seriespese.h"
 #include "frame/documentoword.h"
-#include "frame/modvemiro.h"
 #include "frame/registrocondominio.h"
 #include "guide/finestraguida.h"
 #include "guide/guidechapters.h"
@@ -273,7 +272,6 @@ int main(int argc, char* argv[])
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     prepareApplication(app);
-    inizializza();
     NoBoxes boxes;
     setMessageBoxes(&boxes);
     static SilentMidiBackends players;

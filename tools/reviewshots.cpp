@@ -1,7 +1,6 @@
 // Pictures of windows at their design size with the fonts on screen, for review: the seven
 // coefficient windows and the register window. Usage: reviewshots <folder>
 // Run through "ninja reviewshots_run", which renders off screen into docs/review.
-#include "frame/modvemiro.h"
 #include "platform/form.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"
@@ -51,7 +50,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     prepareApplication(app);
-    inizializza();
     NoBoxes boxes;
     setMessageBoxes(&boxes);
     static SilentMidiBackends players;

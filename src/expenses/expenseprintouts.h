@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace vemiro
@@ -26,15 +25,15 @@ namespace vemiro
 // Each printout reads the register and the expense series as they stand and builds a new
 // document, which it hands to the desktop.
 struct ExpensePrintoutWindow : GuidanceLine {
-    std::function<int()> numero; // the expense shown: the value of VScroll2, 1 to 200
+    Required<int()> numero; // the expense shown: the value of VScroll2, 1 to 200
     // Sets the value of VScroll2; its change handler runs at once and loads that expense, or
     // moves back to the first number the series reaches without a gap.
-    std::function<void(int)> vaiaspesa;
-    std::function<QString()> gestione; // "", "preventivi" or "spese"
-    std::function<QString()> importo;  // the text of the amount box
+    Required<void(int)> vaiaspesa;
+    Required<QString()> gestione; // "", "preventivi" or "spese"
+    Required<QString()> importo;  // the text of the amount box
     // The shares in memory are those of the expense shown: the state still holds the expense the
     // window loaded or started, and a distribution on its data gives them.
-    std::function<bool()> quotecorrenti;
+    Required<bool()> quotecorrenti;
 };
 
 // The distribution of the current expense. While `stampainserie` is 1 the window then steps to

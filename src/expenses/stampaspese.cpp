@@ -122,7 +122,7 @@ void stampaspese(const ExpensePrintoutWindow& window, int stampainserie)
         QStringLiteral(" - ") + nome;
     // Loading the following expenses rewrites the guidance for the expense now shown; after a
     // failure that guidance stays rather than the text of an expense no longer shown.
-    const QString current = window.passo ? window.passo() : previous;
+    const QString current = window.passo();
     printoutsteps::finish(window, current == loading ? previous : current, documento,
                           QStringLiteral("ho visualizzato i dati su WORD"));
 }

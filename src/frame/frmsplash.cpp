@@ -75,7 +75,6 @@ frmSplash::frmSplash(QWidget* parent) : Form(QStringLiteral("frmSplash"), parent
     const QSizeF screen = screenTwips();
     setLeft((screen.width() - Width()) / 2);
     setTop((screen.height() - Height()) / 2);
-    setWindowTitle(QString());
     setBackColor(Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     client()->installEventFilter(this);
@@ -114,6 +113,8 @@ void frmSplash::Form_Load()
     MMControl1.setCommand(QStringLiteral("play"));
     inizializza();
     const Identity& id = identity();
+    // No caption shows it, but the window system and task bars name the window by it.
+    setWindowTitle(id.nomeprogramma);
     label[3]->setText(id.nomeprogramma);
     label[4]->setText(id.descrizioneprogramma);
     label[5]->setText(QStringLiteral("EDIZIONE PROFESSIONALE - VERSIONE ") + id.versione);

@@ -7,9 +7,8 @@ namespace vemiro::printoutsteps
 
 QString begin(const GuidanceLine& window, const QString& loading)
 {
-    const QString previous = window.passo ? window.passo() : QString();
-    if (window.impostapasso)
-        window.impostapasso(loading);
+    const QString previous = window.passo();
+    window.impostapasso(loading);
     documentoword::aprireword(QStringLiteral("Century Gothic"));
     return previous;
 }
@@ -18,7 +17,7 @@ bool finish(const GuidanceLine& window, const QString& previous, const QString& 
             const QString& success)
 {
     const bool shown = documentoword::mostradocumento(document);
-    if (window.impostapasso && (!shown || !success.isEmpty()))
+    if (!shown || !success.isEmpty())
         window.impostapasso(shown ? success : previous);
     return shown;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/required.h"
+
 #include <QChar>
 #include <QString>
-#include <functional>
 
 namespace vemiro
 {
@@ -10,8 +11,8 @@ namespace vemiro
 // What a printout needs of the window that runs it: its yellow guidance line `passo`, which
 // names the printout's progress. Every main window offers one (finestraprincipale::lineaguida).
 struct GuidanceLine {
-    std::function<QString()> passo;                   // the guidance line's text
-    std::function<void(const QString&)> impostapasso; // writes the guidance line
+    Required<QString()> passo;                   // the guidance line's text
+    Required<void(const QString&)> impostapasso; // writes the guidance line
 };
 
 } // namespace vemiro

@@ -88,8 +88,17 @@ std::optional<QString> fileNamePartFault(const QString& part)
 
 QString findDataFile(const QString& fileName)
 {
-    const QStringList folders = {QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                                 QString::fromUtf8(build::dataDir)};
+    return findDataFile(fileName, QDir::currentPath(), QCoreApplication::applicationDirPath());
+}
+
+QString findDataFile(const QString& fileName, const QString& currentFolder,
+                     const QString& programFolder)
+{
+    // The installed data folder is found from the program, so the program runs from whatever
+    // prefix it was installed (or copied) to.
+    const QStringList folders = {
+        currentFolder, programFolder,
+        QDir(programFolder).filePath(QString::fromUtf8(build::dataDirFromProgram))};
     for (const QString& folder : folders) {
         const QFileInfo info(QDir(folder), fileName);
         if (info.isFile())

@@ -33,7 +33,10 @@ std::optional<FileError> saveBytes(const QString& path, const QByteArray& bytes)
 std::optional<QString> fileNamePartFault(const QString& part);
 
 // Finds a file the program looks up by fixed name: the current folder, the program's folder,
-// then the installed data folder. Empty when none holds it.
+// then the installed data folder beside it (`<prefix>/share/vemiro` for `<prefix>/bin/vemiro`).
+// Empty when none holds it.
 QString findDataFile(const QString& fileName);
+QString findDataFile(const QString& fileName, const QString& currentFolder,
+                     const QString& programFolder);
 
 } // namespace vemiro

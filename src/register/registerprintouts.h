@@ -2,8 +2,6 @@
 
 #include "frame/printoutsteps.h"
 
-#include <functional>
-
 namespace vemiro
 {
 
@@ -21,7 +19,7 @@ namespace vemiro
 // `passo` only when the document was written and opened; after a failure (already shown to
 // the user) `passo` gets back the text it had before.
 struct PrintoutWindow : GuidanceLine {
-    std::function<void()> scorricondomini; // pages the unit grid (N > 5 only)
+    Required<void()> scorricondomini; // pages the unit grid (N > 5 only)
 };
 
 // Every unit's analytic table, or unit `condominostampa` alone when it is 1 or more; leaves

@@ -20,7 +20,7 @@ bool begin(const PrintoutWindow& window, const QString& loading, QString& previo
 {
     if (noData())
         return false;
-    if (registro().unitsInUse() > 5 && window.scorricondomini)
+    if (registro().unitsInUse() > 5)
         window.scorricondomini();
     previous = begin(static_cast<const GuidanceLine&>(window), loading);
     return true;

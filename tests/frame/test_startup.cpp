@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(s->Shape1->geometry(), pixelRect(3720, 3000, 4050, 350));
     }
 
-    void splashHasABorderButNoCaptionNorWindowButtons()
+    void splashHasABorderButNoCaptionNorWindowButtonsAndIsNamed()
     {
         auto* s = Forms::instance().show(QStringLiteral("frmSplash"));
         const Qt::WindowFlags flags = s->windowFlags();
@@ -122,7 +122,7 @@ private slots:
              {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
               Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY(!flags.testFlag(hint));
-        QVERIFY(s->windowTitle().isEmpty());
+        QCOMPARE(s->windowTitle(), QStringLiteral("Vemiro"));
     }
 
     void splashIsCentredOnTheScreen()

@@ -56,6 +56,39 @@ private slots:
                  qPrintable(error->message));
         QVERIFY(!QFile::exists(path));
     }
+
+    // A program installed under any prefix (here <root>/prefix/bin) finds the data installed
+    // beside it in <root>/prefix/share/vemiro, after the current folder and its own folder.
+    void dataFileLookup_data()
+    {
+        QTest::addColumn<QStringList>("holders"); // folders, relative to <root>, holding the file
+        QTest::addColumn<QString>("found");
+        QTest::newRow("installed data folder")
+            << QStringList{"prefix/share/vemiro"} << QStringLiteral("prefix/share/vemiro");
+        QTest::newRow("program's folder first")
+            << QStringList{"prefix/share/vemiro", "prefix/bin"} << QStringLiteral("prefix/bin");
+        QTest::newRow("current folder first")
+            << QStringList{"prefix/share/vemiro", "prefix/bin", "lavoro"}
+            << QStringLiteral("lavoro");
+        QTest::newRow("nowhere") << QStringList{} << QString();
+    }
+    void dataFileLookup()
+    {
+        QFETCH(QStringList, holders);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        for (const QString folder : {"lavoro", "prefix/bin", "prefix/share/vemiro"})
+            QVERIFY(dir.mkpath(folder));
+        const QString name = QStringLiteral("SuggerimentiVemiro.TXT");
+        for (const QString& folder : holders) {
+            QVERIFY(dir.mkpath(folder));
+            QVERIFY(!saveBytes(dir.filePath(folder + u'/' + name), "suggerimenti"));
+        }
+        const QString path =
+            findDataFile(name, dir.filePath(QStringLiteral("lavoro")), dir.filePath("prefix/bin"));
+        QCOMPARE(path, found.isEmpty() ? QString() : QDir(dir.filePath(found)).filePath(name));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDatafile)

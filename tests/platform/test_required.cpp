@@ -1,0 +1,77 @@
+#include "platform/required.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace vemiro;
+
+namespace
+{
+
+struct Interface {
+    Required<int(int)> doppio;
+    Required<void(QString&)> scrivi;
+};
+
+#ifndef Q_MOC_RUN
+template <class... Given>
+concept initialisedFrom = requires(Given... given)
+{
+    Interface{given...};
+};
+
+auto twice = [](int n) { return 2 * n; };
+auto writeText = [](QString& text) { text = QStringLiteral("scritto"); };
+
+// Leaving a function out of an interface's initialiser does not compile.
+static_assert(initialisedFrom<decltype(twice), decltype(writeText)>);
+static_assert(!initialisedFrom<decltype(twice)>);
+static_assert(!initialisedFrom<>);
+static_assert(!std::is_default_constructible_v<Required<void()>>);
+// Nor does a function of the wrong kind, or a bare null.
+static_assert(!std::is_constructible_v<Required<int(int)>, decltype(writeText)>);
+static_assert(!std::is_constructible_v<Required<void()>, std::nullptr_t>);
+#endif
+
+} // namespace
+
+class TestRequired : public QObject
+{
+    Q_OBJECT
+private slots:
+    void callsTheFunctionGiven()
+    {
+        const Interface interface {
+            twice, writeText
+        };
+        QCOMPARE(interface.doppio(21), 42);
+        QString text;
+        interface.scrivi(text);
+        QCOMPARE(text, QStringLiteral("scritto"));
+
+        Interface copy = interface;
+        copy.doppio = [](int n) { return n + 1; };
+        QCOMPARE(copy.doppio(1), 2);
+        QCOMPARE(interface.doppio(1), 2 * 1);
+    }
+
+    // An empty callable fails where the interface is built, not when it is first called.
+    void refusesAnEmptyCallable()
+    {
+        const std::function<int(int)> empty;
+        const auto withEmpty = [&] { return Interface{empty, writeText}; };
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, withEmpty());
+        int (*const none)(int) = nullptr;
+        const auto withNull = [&] { return Interface{none, writeText}; };
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, withNull());
+        Interface interface {
+            twice, writeText
+        };
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, interface.doppio = empty);
+        QCOMPARE(interface.doppio(3), 6);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRequired)
+#include "test_required.moc"

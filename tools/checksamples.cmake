@@ -1,0 +1,27 @@
+# Runs printoutsamples into a fresh folder and checks that it ends normally and writes a
+# non-empty document of every printout family.
+# Usage: cmake -DSAMPLES=<printoutsamples> -DFOLDER=<dir> "-DFAMILIES=name|name|..." -P ...
+file(REMOVE_RECURSE ${FOLDER})
+execute_process(COMMAND ${SAMPLES} ${FOLDER}/Stampe RESULT_VARIABLE result
+                OUTPUT_VARIABLE written ERROR_VARIABLE errors TIMEOUT 600)
+message(STATUS "${written}${errors}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "printoutsamples ended with \"${result}\"")
+endif()
+string(REPLACE "|" ";" families "${FAMILIES}")
+set(missing)
+foreach(family IN LISTS families)
+  set(document "${FOLDER}/Stampe/${family}.docx")
+  set(size 0)
+  if(EXISTS "${document}")
+    file(SIZE "${document}" size)
+  endif()
+  if(NOT size GREATER 0)
+    list(APPEND missing "${family}")
+  endif()
+endforeach()
+if(missing)
+  list(JOIN missing "\n  " missing)
+  message(FATAL_ERROR "printout families not written:\n  ${missing}")
+endif()
+file(REMOVE_RECURSE ${FOLDER})
