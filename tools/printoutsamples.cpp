@@ -53,12 +53,15 @@ const GuidanceLine noWindow{[] { return QString(); }, [](const QString&) {}};
 
 // Six units on two stairs with long names, eight rooms each; every share and payment wide.
 constexpr int units = 6;
+// The series printout's units: an expense runs over a page, so that the next one starts at a
+// different point of a page each time.
+constexpr int seriesUnits = 15;
 
-void fillRegister()
+void fillRegister(int count = units)
 {
     registrocondominio reg;
     reg.nomecondominio = Value(QStringLiteral("Residenza Giardini di Santa Margherita"));
-    reg.numerocondomini = units;
+    reg.numerocondomini = count;
     reg.criterioriscaldamento = Value(1);
     const QStringList factors = {"1", "0,95", "1,05", "1,1", "0,9", "1", "1,02"};
     const QStringList rooms = {"Soggiorno con angolo cottura",
@@ -69,7 +72,7 @@ void fillRegister()
                                "Balcone coperto",
                                "Cantina",
                                "Corridoio e disimpegno"};
-    for (int i = 1; i <= units; ++i) {
+    for (int i = 1; i <= count; ++i) {
         reg.nomecondomino[i] =
             Value(QStringLiteral("Bartolomeo Francescantonio Villanova %1").arg(i));
         reg.indirizzo[i] =
@@ -98,14 +101,15 @@ void fillRegister()
 const QString widestAmount = QStringLiteral("9.999.999,99");
 const QString widestDate = QStringLiteral("28/12/2026");
 
-void fillSeries()
+void fillSeries(int count = units)
 {
     seriespese& s = serie();
+    s = seriespese();
     s.tipocalcolo = Value(1);
     s.importospesa[1] = Value(widestAmount);
     s.descrizionespesa[1] = Value(QStringLiteral("Rifacimento della facciata e del pagamento"));
     s.datespesa[1] = Value(widestDate);
-    for (int k = 1; k <= units; ++k) {
+    for (int k = 1; k <= count; ++k) {
         s.partecipa[k] = Value(1);
         s.quota[k] = Value(QStringLiteral("1.666.666,67"));
         s.pagato[k] = Value(k % 2 ? widestDate : QString());
@@ -121,6 +125,23 @@ void register_()
     stampamodelloacquisizione(window);
 }
 
+// Expenses 2 to 9 follow the first, with descriptions of one to three lines, so that the series
+// printout crosses several pages at different points of an expense.
+constexpr int seriesLength = 9;
+
+void fillFollowingExpenses()
+{
+    seriespese& s = serie();
+    for (int n = 2; n <= seriesLength; ++n) {
+        s.importospesa[n] = Value(widestAmount);
+        s.descrizionespesa[n] =
+            Value(QStringLiteral("Manutenzione straordinaria della copertura e dei pluviali ")
+                      .repeated(n % 3 + 1)
+                      .trimmed());
+        s.datespesa[n] = Value(widestDate);
+    }
+}
+
 void expenses()
 {
     const ExpensePrintoutWindow window{noWindow,
@@ -131,6 +152,22 @@ void expenses()
                                        [] { return true; }};
     stampaspese(window, 0);
     avvisopagamento(window);
+
+    // The series printout steps the window through the following expenses, in a larger
+    // condominium; the others' samples keep the small one.
+    fillRegister(seriesUnits);
+    fillSeries(seriesUnits);
+    fillFollowingExpenses();
+    int shown = 1;
+    const ExpensePrintoutWindow series{noWindow,
+                                       [&shown] { return shown; },
+                                       [&shown](int n) { shown = n; },
+                                       [] { return QStringLiteral("spese"); },
+                                       [] { return widestAmount; },
+                                       [] { return true; }};
+    stampaspese(series, 1);
+    fillRegister();
+    fillSeries();
 }
 
 void payments()
@@ -175,6 +212,22 @@ void payments()
     for (int e = 0; e < 3; ++e)
         scrivisezione(c, sezione, 3 * e + 1);
     printoutsteps::finish(noWindow, {}, QStringLiteral("Pagamenti"), {});
+
+    // The following expenses, with more and more units: page breaks fall at every point of a
+    // section, and the longest unit tables run on to a new page.
+    printoutsteps::begin(noWindow, {});
+    for (int e = 1; e <= seriesLength; ++e) {
+        Sezione following = sezione;
+        following.numero = e;
+        following.righe.clear();
+        for (int k = 1; k <= 4 * e; ++k)
+            following.righe.push_back({reg.nomecondomino[(k - 1) % units + 1].toText(),
+                                       reg.indirizzo[(k - 1) % units + 1].toText(),
+                                       QStringLiteral("1.666.666,67"), widestDate,
+                                       QStringLiteral("15/01/2026"), widestAmount});
+        scrivisezione(c, following, 3 * e - 2);
+    }
+    printoutsteps::finish(noWindow, {}, QStringLiteral("Pagamenti - spese seguenti"), {});
 
     Bilancio bilancio{QStringLiteral("2026"), {}, 9999999.99, {}};
     for (int e = 1; e <= 60; ++e)
@@ -223,8 +276,14 @@ void notices()
     avviso.campo[dat0] = QStringLiteral("01/12/2026");
     for (int i = 1; i <= 5; ++i)
         avviso.ordinedelgiorno[i] = Value(QStringLiteral("punto all'ordine del giorno %1").arg(i));
+    // A company's name and a full address, each longer than a line of the addressee block.
+    registrocondominio reg = registro();
+    reg.nomecondomino[1] =
+        Value(QStringLiteral("Società Immobiliare Parco delle Rimembranze S.r.l."));
+    reg.indirizzo[1] = Value(
+        QStringLiteral("Corso Vittorio Emanuele II 112, scala C, interno 14, 20122 Milano (MI)"));
     printoutsteps::begin(noWindow, {});
-    scriviavvisi(avviso, 2, registro());
+    scriviavvisi(avviso, 2, reg);
     printoutsteps::finish(noWindow, {}, QStringLiteral("Avvisi di convocazione"), {});
 }
 

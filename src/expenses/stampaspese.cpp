@@ -69,6 +69,8 @@ void bloccospesa(int n, const QString& gestione, int blocco)
     intestazionespesa(tipo, n);
     aggiungiparagrafo();
     aggiungitabella(5, 2, 10, tabellaspesa(n, QStringLiteral("data")));
+    // Title, data and legend stay on the page where the unit table starts.
+    keepTableWithNext();
 
     aggiungiparagrafo(10, paragraphEnd + QStringLiteral("Legenda"));
     QStringList legenda{QStringLiteral("simbolo"), QStringLiteral("significato")};
@@ -76,6 +78,7 @@ void bloccospesa(int n, const QString& gestione, int blocco)
         legenda << QString::fromUtf8(c.simbolo) << QString::fromUtf8(c.significato);
     aggiungiparagrafo();
     aggiungitabella(12, 2, 10, legenda);
+    keepTableWithNext();
 
     const int criteriocalcolo = criterio(s.tipocalcolo);
     QStringList cells;

@@ -141,6 +141,17 @@ void aggiungitabella(int rows, int columns, std::optional<double> size, QStringL
     table.shadedHeader = true;
 }
 
+void keepTableWithNext()
+{
+    if (WordTable* table = document().lastTable())
+        table->keepWithNext = true;
+}
+
+void setLeftIndent(int twips)
+{
+    document().setLeftIndent(twips);
+}
+
 void allineacolonne(int table, const std::vector<int>& columns)
 {
     document().alignColumns(table, columns, Alignment::Right);

@@ -43,6 +43,14 @@ void continuaparagrafo(std::optional<double> size, const QString& text);
 // rest stay empty), in the given size or the text size, in the coloured table format.
 void aggiungitabella(int rows, int columns, std::optional<double> size, QStringList cells);
 
+// Keeps the last table added on the page where what follows it starts: the data and legend of
+// an expense stay with its units table.
+void keepTableWithNext();
+
+// The left indent, in twips, of the paragraph open at the end and of the paragraphs that follow,
+// until changed: every line of an address stays at the right.
+void setLeftIndent(int twips);
+
 // Right-aligns the given columns (from 1) of table `table` (from 1, in document order).
 void allineacolonne(int table, const std::vector<int>& columns);
 

@@ -122,6 +122,8 @@ void scrivisezione(const Condominio& c, const Sezione& s, int tabella)
                                     QStringLiteral(": euro ") + s.totanno + cr);
     word::continuaparagrafo({}, numerocondomini(c.condomini) + cr + cr);
     tabellaspesa(s.importo, s.descrizione, s.data, QStringLiteral("data"), s.tipocalcolo);
+    // Title, data and legend stay on the page where the unit table starts.
+    word::keepTableWithNext();
     word::continuaparagrafo(10, cr + QStringLiteral("Legenda") + cr);
     word::aggiungitabella(8, 2, {},
                           {QStringLiteral("tipologia"), QStringLiteral("significato"),
@@ -133,6 +135,7 @@ void scrivisezione(const Condominio& c, const Sezione& s, int tabella)
                            QStringLiteral("sollecito"),
                            QStringLiteral("data dell'ultimo sollecito"), QStringLiteral("totale"),
                            QStringLiteral("totale progressivo delle spese a carico")});
+    word::keepTableWithNext();
     word::aggiungiparagrafo();
     const int rows = int(s.righe.size()) + 1;
     QStringList cells{QStringLiteral("n."),         QStringLiteral("nome"),

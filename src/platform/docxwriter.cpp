@@ -33,13 +33,18 @@ void addSize(XmlBuffer& out, double points)
 
 // An empty paragraph carries its size on its end mark.
 void addParagraphProperties(XmlBuffer& out, Alignment alignment, bool empty, double markSize,
-                            bool keepNext = false)
+                            bool keepNext = false, int leftIndent = 0)
 {
-    if (alignment == Alignment::Left && !empty && !keepNext)
+    if (alignment == Alignment::Left && !empty && !keepNext && leftIndent == 0)
         return;
     out.add("<w:pPr>");
     if (keepNext)
         out.add("<w:keepNext/>");
+    if (leftIndent != 0) {
+        out.add("<w:ind w:left=\"");
+        out.addNumber(leftIndent);
+        out.add("\"/>");
+    }
     if (alignment == Alignment::Right)
         out.add("<w:jc w:val=\"right\"/>");
     else if (alignment == Alignment::Justify)
@@ -137,7 +142,7 @@ public:
     {
         out.add("<w:p>");
         addParagraphProperties(out, paragraph.alignment, paragraph.isEmpty(), paragraph.markSize,
-                               keepNext);
+                               keepNext, paragraph.leftIndent);
         for (const TextRun& run : paragraph.runs) {
             if (run.pageBreak) {
                 out.add("<w:r><w:br w:type=\"page\"/></w:r>");
@@ -173,8 +178,10 @@ public:
         out.add("</w:tblGrid>");
 
         // Every cell of a column starts alike: its markup is made once, for the heading row
-        // (kept with the row below it) and for the others.
-        const CellMarkup heading = cellMarkup(table, true), body = cellMarkup(table, false);
+        // (kept with the row below it) and for the others. A row keeps with the next when its
+        // paragraphs do; every row of a table kept with what follows does, up to the last.
+        const CellMarkup heading = cellMarkup(table, true),
+                         body = cellMarkup(table, table.keepWithNext);
 
         // No row breaks across pages, and the heading row opens every page the table spans.
         const bool repeatHeading = table.rows > 1;
@@ -193,7 +200,8 @@ public:
                     out.add("</w:t></w:r></w:p></w:tc>");
                 } else {
                     out.add("<w:tc>");
-                    cellLines(*cell, table, table.columnAlignment[c], isHeading);
+                    cellLines(*cell, table, table.columnAlignment[c],
+                              isHeading || table.keepWithNext);
                     out.add("</w:tc>");
                 }
             }

@@ -17,6 +17,7 @@ void WordDocument::closeParagraph()
     open().markSize = size_;
     Paragraph next;
     next.alignment = open().alignment;
+    next.leftIndent = open().leftIndent;
     next.markSize = size_;
     paragraphs_.push_back(std::move(next));
     blocks_.push_back({Block::ParagraphBlock, int(paragraphs_.size()) - 1});

@@ -23,6 +23,7 @@ struct Paragraph {
     std::vector<TextRun> runs;
     Alignment alignment = Alignment::Left;
     double markSize = 12; // the size of the paragraph end, which sets an empty line's height
+    int leftIndent = 0;   // twips from the left margin, for every line of the paragraph
     bool isEmpty() const { return runs.empty(); }
 };
 
@@ -35,6 +36,9 @@ struct WordTable {
     double size = 12;
     bool shadedHeader = false; // the coloured table format: shaded, bold heading row
     std::vector<Alignment> columnAlignment;
+    // The table never ends a page apart from what follows it: every row keeps with the next,
+    // as the lines that lead into a table do.
+    bool keepWithNext = false;
 
     // Row and column counted from 1.
     QString& cell(int row, int column) { return cells[(row - 1) * columns + (column - 1)]; }
@@ -72,6 +76,9 @@ public:
     // as it is, except the one that directly follows a table: that one stays, empty,
     // between the table and what comes next.
     void startParagraph();
+
+    // The left indent, in twips, of the open paragraph and of those begun after it.
+    void setLeftIndent(int twips) { open().leftIndent = twips; }
 
     // Appends a table of empty cells in the given size (the text size when none) and
     // returns it for filling. A table never directly follows another.

@@ -295,6 +295,11 @@ private slots:
             // The blocks after the first show the shares loaded with their expense.
             QCOMPARE(doc->tables[3 * b + 2].text(2, 11),
                      b == 0 ? QStringLiteral("100,00") : QStringLiteral("%1,50").arg(n));
+            // Title, data and legend stay on the page where the unit table starts, whose
+            // heading row opens every page it runs on.
+            QCOMPARE(doc->looseBefore(3 * b, 3 * b + 3), QStringList());
+            QCOMPARE(doc->tables[3 * b + 2].rowRepeats.value(0), true);
+            QVERIFY(!doc->tables[3 * b + 2].keepsWithNext());
         }
     }
 

@@ -2,6 +2,8 @@
 // row, the sizes, the address block, the agenda, the notes, the proxy form and the page breaks.
 #include "convocazionefixture.h"
 
+#include "meeting/stampaavvisi.h"
+
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,16 +15,16 @@ using namespace vemiro::testing;
 namespace
 {
 
-const QString margin(80, u' ');
-
-// The paragraphs of one notice as the printout writes them, with the size of each text.
+// The paragraphs of one notice as the printout writes them, with the size and indent of each.
 struct Expected {
     QStringList texts;
     QList<double> sizes;
-    void add(double size, const QString& text)
+    QList<int> indents;
+    void add(double size, const QString& text, int indent = 0)
     {
         texts << text;
         sizes << size;
+        indents << indent;
     }
 };
 
@@ -34,9 +36,9 @@ Expected notice(const QString& owner, const QString& address, const QStringList&
     e.add(20, QString());
     e.add(12, QStringLiteral("Avviso di convocazione di assemblea di condominio"));
     e.add(12, QString());
-    e.add(12, margin + QStringLiteral("Al condomino"));
-    e.add(12, margin + owner);
-    e.add(12, margin + address);
+    e.add(12, QStringLiteral("Al condomino"), rientrodestinatario);
+    e.add(12, owner, rientrodestinatario);
+    e.add(12, address, rientrodestinatario);
     e.add(12, QString());
     e.add(12, QString());
     e.add(10, QStringLiteral("Oggetto: assemblea ordinaria   - n.7"));
@@ -175,17 +177,23 @@ private slots:
                            k == owners && c == copies - 1);
                 expected.texts << one.texts;
                 expected.sizes << one.sizes;
+                expected.indents << one.indents;
             }
         }
         const QList<DocxParagraph> paragraphs = written(*doc);
         QStringList texts;
         QList<double> sizes;
+        QList<int> indents;
         for (const DocxParagraph& p : paragraphs) {
             texts << p.text;
             sizes << sizeOf(p);
+            indents << p.leftIndent;
         }
         QCOMPARE(texts, expected.texts);
         QCOMPARE(sizes, expected.sizes);
+        // The addressee block is indented as a whole, so every line of a long name or address
+        // stays at the right.
+        QCOMPARE(indents, expected.indents);
         // A page break between two notices, none after the last: no empty page at the end.
         int breaks = 0;
         for (const DocxParagraph& p : doc->paragraphs)
@@ -269,7 +277,12 @@ private slots:
         QCOMPARE(texts.count(QStringLiteral("note:  ")), 2);
         QVERIFY(texts.contains(QStringLiteral("in data ")));
         QVERIFY(texts.contains(QStringLiteral("Oggetto: assemblea ordinaria   - n.")));
-        QCOMPARE(texts.count(margin), 2);
+        QStringList addressees;
+        for (const DocxParagraph& p : doc->paragraphs)
+            if (p.leftIndent == rientrodestinatario)
+                addressees << p.text;
+        QCOMPARE(addressees, (QStringList{"Al condomino", "Condomino 1", "Via 1, interno 1",
+                                          "Al condomino", "", ""}));
         const QString proxy = QStringLiteral("Io sottoscritto condomino  delego a rappresentarmi "
                                              "all'assemblea del giorno  il Sig. ");
         QCOMPARE(texts.count(QStringLiteral("data: 20 febbraio")), 2);

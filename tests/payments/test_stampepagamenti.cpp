@@ -307,6 +307,13 @@ private slots:
         for (int t : {2, 5})
             QCOMPARE(alignments(doc->tables[t], 3),
                      (QStringList{"left", "left", "left", "right", "right", "right", "right"}));
+        // Each section's title, data and legend stay on the page where its unit table starts,
+        // whose heading row opens every page it runs on.
+        for (int b = 0; b < 2; ++b) {
+            QCOMPARE(doc->looseBefore(3 * b, 3 * b + 3), QStringList());
+            QCOMPARE(doc->tables[3 * b + 2].rowRepeats.value(0), true);
+            QVERIFY(!doc->tables[3 * b + 2].keepsWithNext());
+        }
         // The window ends on the number after the last archived expense.
         QCOMPARE(f.w->VScroll2->value(), 5);
         QCOMPARE(f.w->spesatotale->text(), QString());

@@ -388,6 +388,77 @@ private slots:
         QCOMPARE(single.rowRepeats, QList<bool>({false}));
     }
 
+    // A table kept with what follows keeps every line of every row with the next, multi-line
+    // cells included, so title, data, legend and the next table's heading row and first row
+    // share a page; the next table's other rows still may break between pages.
+    void tableKeptWithWhatFollows()
+    {
+        WordDocument document;
+        document.write(u"spesa n. 2\r\r");
+        WordTable& data = document.addTable(2, 2, std::nullopt);
+        data.cell(2, 2) = QStringLiteral("riga uno\rriga due");
+        data.keepWithNext = true;
+        document.startParagraph();
+        document.write(u"\rLegenda\r");
+        WordTable& legend = document.addTable(3, 2, std::nullopt);
+        legend.cell(3, 1) = QStringLiteral("n.");
+        legend.keepWithNext = true;
+        document.startParagraph();
+        WordTable& units = document.addTable(4, 2, std::nullopt);
+        units.cell(1, 1) = QStringLiteral("n.");
+        document.startParagraph();
+        document.write(u"dopo");
+
+        const DocxDocument back = roundTrip(document);
+        QCOMPARE(back.tables.size(), 3);
+        for (int t = 0; t < 2; ++t) {
+            const auto& table = back.tables[t];
+            for (int r = 1; r <= table.rows(); ++r)
+                for (int c = 1; c <= table.columns(); ++c)
+                    for (const auto& paragraph : table.cell(r, c).paragraphs)
+                        QVERIFY2(paragraph.keepNext,
+                                 qPrintable(QStringLiteral("table %1 row %2").arg(t + 1).arg(r)));
+        }
+        QCOMPARE(back.tables[0].cell(2, 2).paragraphs.size(), 2);
+        for (const auto& block : back.order) {
+            if (block.kind == vemiro::testing::DocxBlock::Table && block.index == 2)
+                break;
+            if (block.kind == vemiro::testing::DocxBlock::Paragraph)
+                QVERIFY(back.paragraphs[block.index].keepNext);
+        }
+        const auto& last = back.tables[2];
+        QCOMPARE(last.rowRepeats, QList<bool>({true, false, false, false}));
+        QVERIFY(last.cell(1, 1).paragraphs.first().keepNext);
+        for (int r = 2; r <= 4; ++r)
+            QVERIFY(!last.cell(r, 1).paragraphs.first().keepNext);
+        QVERIFY(!back.paragraphs.last().keepNext);
+    }
+
+    // An indent holds for every paragraph begun after it until changed, and the paragraphs
+    // keep their texts unpadded.
+    void leftIndentHoldsUntilChanged()
+    {
+        WordDocument document;
+        document.write(u"Condominio\r\r");
+        document.setLeftIndent(5040);
+        document.write(u"Al condomino\rSocietà Immobiliare\rCorso Vittorio Emanuele II 112\r");
+        document.setLeftIndent(0);
+        document.write(u"\rOggetto");
+        document.justifyAll();
+
+        const DocxDocument back = roundTrip(document);
+        QStringList texts;
+        QList<int> indents;
+        for (const auto& paragraph : back.paragraphs) {
+            texts << paragraph.text;
+            indents << paragraph.leftIndent;
+        }
+        QCOMPARE(texts, QStringList({"Condominio", "", "Al condomino", "Società Immobiliare",
+                                     "Corso Vittorio Emanuele II 112", "", "Oggetto"}));
+        QCOMPARE(indents, QList<int>({0, 0, 5040, 5040, 5040, 0, 0}));
+        QCOMPARE(back.paragraphs[3].alignment, QStringLiteral("both"));
+    }
+
     void justifyAllThenAlignColumns()
     {
         WordDocument document;

@@ -122,6 +122,11 @@ private:
                     } else if (xml.name() == u"keepNext") {
                         result.keepNext = isOn(xml);
                         xml.skipCurrentElement();
+                    } else if (xml.name() == u"ind") {
+                        const QString start = attribute(xml, "w:start");
+                        result.leftIndent =
+                            (start.isEmpty() ? attribute(xml, "w:left") : start).toInt();
+                        xml.skipCurrentElement();
                     } else if (xml.name() == u"rPr") {
                         const DocxRun mark = runProperties();
                         result.markSize = mark.size;
@@ -285,6 +290,16 @@ QStringList DocxTable::row(int row) const
     return texts;
 }
 
+bool DocxTable::keepsWithNext() const
+{
+    for (const QList<DocxCell>& row : cells)
+        for (const DocxCell& cell : row)
+            for (const DocxParagraph& paragraph : cell.paragraphs)
+                if (!paragraph.keepNext)
+                    return false;
+    return true;
+}
+
 double DocxTable::size() const
 {
     double shared = -1;
@@ -350,6 +365,24 @@ QStringList DocxDocument::outline() const
             lines << paragraphs[block.index].text;
     }
     return lines;
+}
+
+QStringList DocxDocument::looseBefore(int after, int upTo) const
+{
+    QStringList loose;
+    bool inside = after == 0;
+    for (const DocxBlock& block : order) {
+        if (block.kind == DocxBlock::Table) {
+            if (block.index + 1 == upTo)
+                break;
+            if (inside && !tables[block.index].keepsWithNext())
+                loose << QStringLiteral("[table %1]").arg(block.index + 1);
+            inside = inside || block.index + 1 == after;
+        } else if (inside && !paragraphs[block.index].keepNext) {
+            loose << paragraphs[block.index].text;
+        }
+    }
+    return loose;
 }
 
 } // namespace vemiro::testing

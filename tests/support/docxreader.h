@@ -29,6 +29,7 @@ struct DocxParagraph {
     QString alignment = QStringLiteral("left"); // "left", "right", "both" (justified), "center"
     double markSize = 0;                        // the size of the paragraph end
     bool keepNext = false;                      // kept on one page with what follows
+    int leftIndent = 0;                         // twentieths of a point from the left margin
     bool hasPageBreak() const { return text.contains(QChar(12)); }
 };
 
@@ -57,6 +58,7 @@ struct DocxTable {
     QString text(int row, int column) const { return cell(row, column).text(); }
     QString alignment(int row, int column) const { return cell(row, column).alignment(); }
     QStringList row(int row) const; // the texts of one row
+    bool keepsWithNext() const;     // every line of every row keeps with what follows
     double size() const;            // the size shared by every cell, 0 when they differ
 };
 
@@ -79,6 +81,10 @@ struct DocxDocument {
     // The body's paragraphs with text, tables as "[table N]", in order: handy to compare
     // a document's outline at once.
     QStringList outline() const;
+    // The blocks after table `after` (from 1; 0 for the document's start) and before table
+    // `upTo` that do not keep with what follows them, as outline() names them (an empty
+    // paragraph as ""): none when the whole stretch stays on the page where `upTo` starts.
+    QStringList looseBefore(int after, int upTo) const;
 };
 
 } // namespace vemiro::testing
