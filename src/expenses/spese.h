@@ -41,6 +41,7 @@ public:
 
     // The set-up; the register window runs it again before it shows another window.
     void Form_Load() override;
+    void Form_Activate() override;
 
     // Entry handlers; Index is the grid row 1 to 10.
     void spesatotale_Change();

@@ -51,6 +51,13 @@ void spese::Form_Load()
         impostazione();
 }
 
+void spese::Form_Activate()
+{
+    // Shown again after another register was read elsewhere (the convocation window, or the
+    // main menu before the payments window): what it shows belongs to the condominium before.
+    condominioinuso();
+}
+
 void spese::impostazione()
 {
     const registrocondominio& reg = registro();

@@ -224,6 +224,13 @@ void pagamenti::Form_Load()
         impostazione();
 }
 
+void pagamenti::Form_Activate()
+{
+    // Shown again after another register was read elsewhere (the convocation window, or the
+    // main menu): what it shows belongs to the condominium before.
+    condominioinuso();
+}
+
 void pagamenti::impostazione()
 {
     for (int i = 1; i <= 10; ++i) {

@@ -35,6 +35,7 @@ public:
     ~pagamenti() override;
 
     void Form_Load() override;
+    void Form_Activate() override;
 
     // Kind, grid and dates.
     void Option1_Click(int Index);

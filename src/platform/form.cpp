@@ -115,6 +115,24 @@ void Form::setBackColor(const QColor& color)
     client_->setAutoFillBackground(true);
 }
 
+bool Form::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowActivate) && !activationPending_) {
+        // One call for a show and the activation that follows it; dropped if the window goes.
+        activationPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                activationPending_ = false;
+                if (isVisible())
+                    Form_Activate();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
 void Form::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

@@ -82,8 +82,12 @@ public:
     virtual void Form_Resize() {}
     // Run when the window is unloaded; setting cancel refuses the unload.
     virtual void Form_Unload(int& cancel) { Q_UNUSED(cancel); }
+    // Run each time the window comes in sight or becomes the active window, once the event that
+    // brought it there is over, so that it may show a message box.
+    virtual void Form_Activate() {}
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +100,7 @@ private:
     QWidget* client_;
     QList<QWidget*> controls_;
     FrameTwips frame_ = windowborders::sizable;
+    bool activationPending_ = false;
 };
 
 } // namespace vemiro

@@ -87,7 +87,7 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt_data()
     QTest::addColumn<QString>("command");
     for (const char* command :
          {"move to expense 2", "save", "copy to a new number", "export", "print", "print all",
-          "payment notice", "kind", "open", "hand-over from the register window"})
+          "payment notice", "kind", "open", "hand-over from the register window", "shown again"})
         QTest::newRow(command) << command;
 }
 
@@ -113,6 +113,12 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
         {"kind", [&] { f.w->Option2[2]->click(); }},
         {"open", [&] { f.w->apri_Click(); }},
         {"hand-over from the register window", [&] { f.w->Form_Load(); }},
+        {"shown again",
+         [&] {
+             f.w->hide();
+             f.w->show();
+             QCoreApplication::processEvents();
+         }},
     };
     commands.at(command)();
 

@@ -92,7 +92,7 @@ private slots:
         for (const char* command :
              {"move to expense 3", "save", "rebuild button", "open", "kind", "window printout",
               "series printout", "all cards", "row card", "balance", "reminders", "receipts",
-              "row reminder", "hand-over from the register window"})
+              "row reminder", "hand-over from the register window", "shown again"})
             QTest::newRow(command) << command;
     }
     void commandAfterAnotherRegisterStartsFromIt()
@@ -121,6 +121,12 @@ private slots:
             {"receipts", [&] { f.w->riceviamo_Click(); }},
             {"row reminder", [&] { f.w->unsollecito_Click(2); }},
             {"hand-over from the register window", [&] { f.w->Form_Load(); }},
+            {"shown again",
+             [&] {
+                 f.w->hide();
+                 f.w->show();
+                 QCoreApplication::processEvents();
+             }},
         };
         commands.at(command)();
 
