@@ -92,21 +92,22 @@ void avviso(const Spesa& spesa, int k, bool ultimo)
     intestazionespesa(QStringLiteral("SPESE"), n);
     aggiungitabella(5, 2, 10, spesa.tabella);
 
-    const QString margine(80, u' ');
-    aggiungiparagrafo(
-        {{std::nullopt, CR + CR + margine + QStringLiteral("Al condomino") + CR},
-         {std::nullopt, margine + reg.nomecondomino[k].toText() + CR},
-         {std::nullopt, margine + reg.indirizzo[k].toText() + CR + CR + CR},
-         {10,
-          QStringLiteral("Oggetto: avviso di pagamento al condomino n.") + numberText(k) + CR + CR},
-         {std::nullopt, QStringLiteral("Si invita la S/V a voler pagare il contributo relativo "
-                                       "alla sua proprietà e riguardante la spesa in oggetto.") +
-                            CR},
-         {std::nullopt,
-          QStringLiteral("La somma da pagare è la seguente: euro ") + s.quota[k].toText() + CR},
-         {std::nullopt,
-          QStringLiteral("Il calcolo è stato effettuato secondo i seguenti criteri:") + CR},
-         {std::nullopt, criteriocalcolo(spesa.tipo)}});
+    aggiungiparagrafo(std::nullopt, CR + CR);
+    scrividestinatario(std::nullopt, reg.nomecondomino[k].toText(), reg.indirizzo[k].toText());
+    for (const Testo& testo : std::initializer_list<Testo>{
+             {std::nullopt, CR + CR},
+             {10, QStringLiteral("Oggetto: avviso di pagamento al condomino n.") + numberText(k) +
+                      CR + CR},
+             {std::nullopt, QStringLiteral("Si invita la S/V a voler pagare il contributo "
+                                           "relativo alla sua proprietà e riguardante la spesa "
+                                           "in oggetto.") +
+                                CR},
+             {std::nullopt,
+              QStringLiteral("La somma da pagare è la seguente: euro ") + s.quota[k].toText() + CR},
+             {std::nullopt,
+              QStringLiteral("Il calcolo è stato effettuato secondo i seguenti criteri:") + CR},
+             {std::nullopt, criteriocalcolo(spesa.tipo)}})
+        continuaparagrafo(testo.size, testo.text);
 
     aggiungiparagrafo();
     aggiungitabella(units + 1, 11, 8, spesa.unita);

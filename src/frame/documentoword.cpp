@@ -1,4 +1,5 @@
 #include "documentoword.h"
+#include "printoutsteps.h"
 
 #include "platform/datafile.h"
 
@@ -150,6 +151,17 @@ void keepTableWithNext()
 void setLeftIndent(int twips)
 {
     document().setLeftIndent(twips);
+}
+
+void scrividestinatario(std::optional<double> size, const QString& condomino,
+                        const QString& indirizzo)
+{
+    const QChar end = printoutsteps::paragraphEnd;
+    setLeftIndent(rientrodestinatario);
+    continuaparagrafo(size, QStringLiteral("Al condomino") + end);
+    continuaparagrafo({}, condomino + end);
+    continuaparagrafo({}, indirizzo + end);
+    setLeftIndent(0);
 }
 
 void allineacolonne(int table, const std::vector<int>& columns)

@@ -51,6 +51,17 @@ void keepTableWithNext();
 // until changed: every line of an address stays at the right.
 void setLeftIndent(int twips);
 
+// The left indent of a letter's addressee block, in twips: where 80 blanks of 12-point Century
+// Gothic used to push it, at the right of the page, in an envelope's window.
+inline constexpr int rientrodestinatario = 5320;
+
+// A letter's addressee block from the paragraph open at the end: "Al condomino" in the given
+// size, then the owner's name and address, each a paragraph indented by rientrodestinatario, so
+// that a long name or address wraps under itself and never back to the left margin. The
+// paragraph left open after it has no indent.
+void scrividestinatario(std::optional<double> size, const QString& condomino,
+                        const QString& indirizzo);
+
 // Right-aligns the given columns (from 1) of table `table` (from 1, in document order).
 void allineacolonne(int table, const std::vector<int>& columns);
 

@@ -37,13 +37,7 @@ void avvisocondomino(const Avviso& a, const QString& condominio, const QString& 
     const auto& f = a.campo;
     pezzo(20, QStringLiteral("Condominio: ") + condominio + CR + CR);
     pezzo(12, QStringLiteral("Avviso di convocazione di assemblea di condominio") + CR + CR);
-    // Indented, not pushed with blanks: a long name or address wraps under itself, not back to
-    // the left margin outside the envelope's window.
-    documentoword::setLeftIndent(rientrodestinatario);
-    pezzo({}, QStringLiteral("Al condomino") + CR);
-    pezzo({}, condomino + CR);
-    pezzo({}, indirizzo + CR);
-    documentoword::setLeftIndent(0);
+    documentoword::scrividestinatario({}, condomino, indirizzo);
     pezzo({}, CR + CR);
     pezzo(10,
           QStringLiteral("Oggetto: ") + f[oggett] + QStringLiteral("   - n.") + f[numer] + CR + CR);

@@ -16,7 +16,6 @@ namespace word = documentoword;
 const QString cr(printoutsteps::paragraphEnd);
 const QString paginanuova = QString(printoutsteps::pageBreak) + printoutsteps::paragraphEnd;
 const QString trattini(10, u'-');
-const QString margine(80, u' ');
 
 void intestazione(const Condominio& c, const QString& dopo)
 {
@@ -204,9 +203,9 @@ void scrivilettera(Lettera tipo, const Condominio& c, const DatiLettera& dati,
     word::continuaparagrafo({}, numerocondomini(c.condomini) + cr + cr);
     tabellaspesa(dati.importo, dati.descrizione, dati.data, QStringLiteral("data della spesa"),
                  dati.tipocalcolo);
-    word::continuaparagrafo(12, cr + cr + margine + QStringLiteral("Al condomino") + cr);
-    word::continuaparagrafo({}, margine + d.nomecondomino + cr);
-    word::continuaparagrafo({}, margine + d.indirizzo + cr + cr + cr);
+    word::continuaparagrafo(12, cr + cr);
+    word::scrividestinatario(12, d.nomecondomino, d.indirizzo);
+    word::continuaparagrafo({}, cr + cr);
     word::continuaparagrafo(10, oggetti[t] + numberText(d.unita) + cr + cr);
     word::continuaparagrafo({}, corpi[t] + cr);
     // The amount asked or received in Italian form: "1234.5" would read as thousands.

@@ -16,7 +16,6 @@ namespace
 {
 
 const QString loading = QStringLiteral("sto caricando WORD");
-const QString margin(80, u' ');
 
 QList<int> rightColumns(const DocxTable& table)
 {
@@ -211,9 +210,9 @@ private slots:
                               "",
                               "",
                               "",
-                              margin + "Al condomino",
-                              margin + "Condomino 2",
-                              margin + "Via 2",
+                              "Al condomino",
+                              "Condomino 2",
+                              "Via 2",
                               "",
                               "",
                               "Oggetto: avviso di pagamento al condomino n. 2",
@@ -233,8 +232,12 @@ private slots:
                               "",
                               QString(26, u'_'),
                               ""}));
+        // Indented, not pushed with blanks: a long name wraps under itself, in the envelope's
+        // window.
+        QCOMPARE(doc->indentedTexts(documentoword::rientrodestinatario),
+                 (QStringList{"Al condomino", "Condomino 2", "Via 2"}));
         QCOMPARE(doc->outline().mid(2, 3),
-                 QStringList({"numero condomini:  3", "[table 1]", margin + "Al condomino"}));
+                 QStringList({"numero condomini:  3", "[table 1]", "Al condomino"}));
         QCOMPARE(doc->paragraphs[0].runs[0].size, 20.0);
         QCOMPARE(doc->paragraphs[2].runs[0].size, 12.0);
         QCOMPARE(doc->paragraphs[13].runs[0].size, 10.0);

@@ -36,9 +36,9 @@ Expected notice(const QString& owner, const QString& address, const QStringList&
     e.add(20, QString());
     e.add(12, QStringLiteral("Avviso di convocazione di assemblea di condominio"));
     e.add(12, QString());
-    e.add(12, QStringLiteral("Al condomino"), rientrodestinatario);
-    e.add(12, owner, rientrodestinatario);
-    e.add(12, address, rientrodestinatario);
+    e.add(12, QStringLiteral("Al condomino"), documentoword::rientrodestinatario);
+    e.add(12, owner, documentoword::rientrodestinatario);
+    e.add(12, address, documentoword::rientrodestinatario);
     e.add(12, QString());
     e.add(12, QString());
     e.add(10, QStringLiteral("Oggetto: assemblea ordinaria   - n.7"));
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Oggetto: assemblea ordinaria   - n.")));
         QStringList addressees;
         for (const DocxParagraph& p : doc->paragraphs)
-            if (p.leftIndent == rientrodestinatario)
+            if (p.leftIndent == documentoword::rientrodestinatario)
                 addressees << p.text;
         QCOMPARE(addressees, (QStringList{"Al condomino", "Condomino 1", "Via 1, interno 1",
                                           "Al condomino", "", ""}));

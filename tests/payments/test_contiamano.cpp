@@ -224,9 +224,9 @@ private slots:
             {"Condominio: Aurora", 20},
             {"GESTIONE SPESE  2011  (spesa n. 4)", 12},
             {"numero condomini:  4", 12},
-            {QString(80, u' ') + "Al condomino", 12},
-            {QString(80, u' ') + "Neri", 12},
-            {QString(80, u' ') + "Via Po 4", 12},
+            {"Al condomino", 12},
+            {"Neri", 12},
+            {"Via Po 4", 12},
             {"Oggetto: sollecito di pagamento al condomino n. 4", 10},
             {"La somma da pagare è la seguente: euro 66,66.", 10},
             {"Data: 15/03/2026", 10},
@@ -235,6 +235,9 @@ private slots:
         };
         for (const auto& [testo, punti] : grandezze)
             QCOMPARE(grandezza(*doc, testo), punti);
+        QCOMPARE(
+            doc->indentedTexts(documentoword::rientrodestinatario),
+            (QStringList{"Al condomino", "Rossi", "Via Po 1", "Al condomino", "Neri", "Via Po 4"}));
         int breaks = 0;
         for (const DocxParagraph& p : doc->paragraphs)
             breaks += int(p.text.count(QChar(12)));

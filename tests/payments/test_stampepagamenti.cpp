@@ -17,7 +17,6 @@ namespace
 {
 
 const QString dashes(10, u'-');
-const QString blanks80(80, u' ');
 
 // Every body paragraph, empty ones included, and the tables as "[table N]", in order.
 QStringList blocks(const DocxDocument& doc)
@@ -445,9 +444,9 @@ private slots:
             "[table 1]",
             "",
             "",
-            blanks80 + "Al condomino",
-            blanks80 + "Bianchi",
-            blanks80 + "Via Roma 2",
+            "Al condomino",
+            "Bianchi",
+            "Via Roma 2",
             "",
             "",
             "Oggetto: sollecito di pagamento al condomino n. 2",
@@ -465,8 +464,10 @@ private slots:
         QCOMPARE(blocks(*doc).mid(0, expected.size()), expected);
         QCOMPARE(doc->tables[0].row(4), (QStringList{"data della spesa", "10/01/2011"}));
         QCOMPARE(doc->tables[0].row(5), (QStringList{"tipo di calcolo", "per millesimi"}));
-        QVERIFY(doc->outline().contains(blanks80 + "Verdi"));
-        QVERIFY(!doc->outline().contains(blanks80 + "Rossi"));
+        // The addressee block is indented, not pushed with blanks, in every letter.
+        QCOMPARE(doc->indentedTexts(documentoword::rientrodestinatario),
+                 (QStringList{"Al condomino", "Bianchi", "Via Roma 2", "Al condomino", "Verdi",
+                              "Via Roma 3"}));
         QCOMPARE(serie().sollecito[1], Value(QString()));
         QCOMPARE(serie().sollecito[2], Value("15/03/2026"));
         QCOMPARE(serie().sollecito[3], Value("15/03/2026"));

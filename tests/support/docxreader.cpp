@@ -355,6 +355,15 @@ QStringList DocxDocument::paragraphTexts() const
     return texts;
 }
 
+QStringList DocxDocument::indentedTexts(int twips) const
+{
+    QStringList texts;
+    for (const DocxParagraph& paragraph : paragraphs)
+        if (paragraph.leftIndent == twips)
+            texts << paragraph.text;
+    return texts;
+}
+
 QStringList DocxDocument::outline() const
 {
     QStringList lines;

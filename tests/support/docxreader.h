@@ -78,6 +78,8 @@ struct DocxDocument {
     static std::optional<DocxDocument> read(const QString& path, QString* error = nullptr);
 
     QStringList paragraphTexts() const;
+    // The texts of the body's paragraphs indented by `twips` from the left margin, in order.
+    QStringList indentedTexts(int twips) const;
     // The body's paragraphs with text, tables as "[table N]", in order: handy to compare
     // a document's outline at once.
     QStringList outline() const;
