@@ -1,12 +1,11 @@
 // Another register read while the expense window shows an expense: the window never shows,
 // saves or prints that expense over the other condominium's units; it says so and starts again
 // from the register in use.
+#include "filebytes.h"
 #include "spesefixture.h"
 
 #include "frame/documentoword.h"
 
-#include <QDir>
-#include <QFile>
 #include <QtTest>
 
 #include <functional>
@@ -32,18 +31,6 @@ registrocondominio registroBorea()
         reg.millesimi[k] = Value(millesimi[k - 1]);
     }
     return reg;
-}
-
-// Every file of the folder, name and bytes.
-std::map<QString, QByteArray> archivio(const QTemporaryDir& folder)
-{
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            files[name] = file.readAll();
-    }
-    return files;
 }
 
 SpesaLetta readBack(const QString& path, const QString& kind)
@@ -98,7 +85,7 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
     const StampeRegistrate stampe;
     typeSeries(f, 1, 3);
     QCOMPARE(f.w->spesatotale->text(), QStringLiteral("300"));
-    const auto before = archivio(f.folder);
+    const auto before = folderFiles(f.folder.path());
     replaceRegister(registroBorea()); // as the register window's open does
     f.boxes.shown.clear();
 
@@ -132,7 +119,7 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
                          "spese) e aprire il primo file della serie."});
     QCOMPARE(f.boxes.shown[0].style, style::Exclamation);
     QCOMPARE(f.boxes.shown[0].title, identity().titolocontrollo);
-    QVERIFY(archivio(f.folder) == before);
+    QVERIFY(folderFiles(f.folder.path()) == before);
     QVERIFY(stampe.desktop.documents.isEmpty());
     QCOMPARE(f.dialogs.asked.size(), 1); // only the first budget open of Aurora's series
 
@@ -159,7 +146,7 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
 
     // Saving now writes nothing at all, and no file of Borea with Aurora's amounts.
     f.w->run(QStringLiteral("salva_Click"));
-    QVERIFY(archivio(f.folder) == before);
+    QVERIFY(folderFiles(f.folder.path()) == before);
 
     // Borea's own series starts at 1 and takes Borea's owners.
     f.boxes.shown.clear();
@@ -174,7 +161,7 @@ void TestSpeseAltroCondominio::commandAfterAnotherRegisterStartsFromIt()
     QCOMPARE(borea.numerocondomini, 3);
     QCOMPARE(borea.unita[1].nomecondomino, Value(QStringLiteral("Neri")));
     QCOMPARE(borea.unita[3].quota, Value(QStringLiteral("200,00")));
-    QCOMPARE(archivio(f.folder).size(), before.size() + 1);
+    QCOMPARE(folderFiles(f.folder.path()).size(), before.size() + 1);
 }
 
 // The register emptied for a new condominium is another register too, whether a new name was
@@ -198,7 +185,7 @@ void TestSpeseAltroCondominio::clearedRegisterIsAnotherOne()
     QFETCH(QString, opening);
     SpeseWindow f(unitsRegister({600, 400}));
     typeSeries(f, 1, 2);
-    const auto before = archivio(f.folder);
+    const auto before = folderFiles(f.folder.path());
     // The register window's own clearing.
     Forms::instance().load<RegisterStandIn>(QStringLiteral("dati"))->cancella_Click();
     registro().nomecondominio = Value(typed);
@@ -212,7 +199,7 @@ void TestSpeseAltroCondominio::clearedRegisterIsAnotherOne()
              QStringList{messaggioaltrocondominio(QStringLiteral("Spese"), 2,
                                                   QStringLiteral("Condominio Aurora"), typed)});
     QVERIFY(f.boxes.lastPrompt().startsWith(opening));
-    QVERIFY(archivio(f.folder) == before);
+    QVERIFY(folderFiles(f.folder.path()) == before);
     QCOMPARE(f.w->nome->text(), typed);
     QCOMPARE(f.w->nomcond[1]->text(), typed.isEmpty() ? QString() : QStringLiteral("Blu"));
     QCOMPARE(f.w->nomcond[2]->text(), QString());

@@ -1,5 +1,6 @@
 // The expense and payments windows share one expense state and write the same files: a window
 // saves only the expense it read last, and a failed save stops the command that asked for it.
+#include "filebytes.h"
 #include "pagamentifixture.h"
 
 #include "expenses/filespesa.h"
@@ -40,16 +41,7 @@ public:
     }
 
     // Every file of both series, name and bytes.
-    std::map<QString, QByteArray> archivio() const
-    {
-        std::map<QString, QByteArray> files;
-        for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                files[name] = file.readAll();
-        }
-        return files;
-    }
+    std::map<QString, QByteArray> archivio() const { return folderFiles(folder.path()); }
 
     SpesaLetta letta(int n) const
     {

@@ -1,14 +1,13 @@
 // Another register read while the payments window shows an expense: the window never shows,
 // saves or prints that expense's shares and dates over the other condominium's units; it says
 // so and starts again from the register in use.
+#include "filebytes.h"
 #include "pagamentifixture.h"
 
 #include "expenses/filespesa.h"
 #include "expenses/spese.h"
 #include "platform/messagebox.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 #include <functional>
@@ -57,16 +56,7 @@ public:
         return folder.filePath(nomefile(QStringLiteral("spese"), QStringLiteral("Borea"), 2011, n));
     }
     // Every file of the series' folder, name and bytes.
-    std::map<QString, QByteArray> archivio() const
-    {
-        std::map<QString, QByteArray> files;
-        for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                files[name] = file.readAll();
-        }
-        return files;
-    }
+    std::map<QString, QByteArray> archivio() const { return folderFiles(folder.path()); }
     SpesaLetta letta(const QString& path) const
     {
         const LetturaSpesa l = leggifilespesa(path, "spese", false);
