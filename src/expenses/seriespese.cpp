@@ -98,8 +98,10 @@ int criterio(const Value& tipocalcolo)
     return tiponominato(tipocalcolo).value_or(1);
 }
 
-unsigned long long svuotaserie(seriespese& s)
+unsigned long long serieinuso(seriespese& s, unsigned long long caricamento)
 {
+    if (s.registrocaricamento == registerGeneration())
+        return caricamento;
     const Value empty{QString()};
     for (int n = 1; n <= seriespese::maxspese; ++n) {
         s.importospesa[n] = empty;

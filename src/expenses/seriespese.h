@@ -74,11 +74,13 @@ void segnamodifica(seriespese& s, unsigned long long marca);
 // The refusal of a window whose expense n is no longer the one the state holds.
 QString messaggiospesasostituita(int n);
 
-// Forgets the series of a condominium no longer in use: every expense's amount, description and
-// date, and every unit's entries, share and dates, so that nothing of it is shown over, mixed
-// with or saved for the units of the register in use. The calculation type and the card marks
-// stay. Returns the new mark of the emptied state.
-unsigned long long svuotaserie(seriespese& s);
+// The mark a window holds once it starts from the register in use. A series loaded under that
+// register stays as it is (it may be the other window's expense) and `caricamento` is kept.
+// A series of a condominium no longer in use is forgotten: every expense's amount, description
+// and date, and every unit's entries, share and dates, so that nothing of it is shown over,
+// mixed with or saved for the units of the register in use (the calculation type and the card
+// marks stay); the emptied state's new mark is returned.
+unsigned long long serieinuso(seriespese& s, unsigned long long caricamento);
 
 // What a window says when the condominium in use is no longer the one its expense n belongs to:
 // `finestra` names the window ("Spese"), `prima` and `ora` are the two condominiums' names.

@@ -401,9 +401,7 @@ void spese::ripartidalregistro()
 
 void spese::adottaregistro()
 {
-    seriespese& s = serie();
-    if (s.registrocaricamento != registerGeneration())
-        caricamento = svuotaserie(s);
+    caricamento = serieinuso(serie(), caricamento);
     registroletto = registerGeneration();
     impostazione();
 }

@@ -296,11 +296,9 @@ void pagamenti::adottaregistro()
         const QSignalBlocker data(pag[i]), sollecito(soll[i]);
         pag[i]->clear();
         soll[i]->clear();
-        abilitariga(i);
     }
-    seriespese& s = serie();
-    if (s.registrocaricamento != registerGeneration())
-        caricamento = svuotaserie(s);
+    // The rows are ruled again by impostazione, once the register in use is adopted.
+    caricamento = serieinuso(serie(), caricamento);
     registroletto = registerGeneration();
     impostazione();
     VScroll1->setValue(1);

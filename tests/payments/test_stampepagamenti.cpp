@@ -53,6 +53,20 @@ const QStringList cardHeader{"n.",
                              "spesa ripartita"};
 const QStringList cardAlignment{"left", "right", "left", "right", "right", "right", "right"};
 
+// A series of one expense of three units, with the given amount, shares and payment dates,
+// opened in the payments window.
+void apriunaspesa(PagamentiFixture& f, const QString& importo, const QStringList& quote,
+                  const QStringList& pagati)
+{
+    QList<SpesaFile> spese = seriespeseaurora().mid(0, 1);
+    spese[0].importo = importo;
+    for (int k = 0; k < 3; ++k)
+        spese[0].unita[k] = {
+            QStringLiteral("Condomino %1").arg(k + 1), "Via", quote[k], pagati[k], {}};
+    f.scriviserie("spese", spese);
+    f.apri();
+}
+
 } // namespace
 
 class TestStampePagamenti : public QObject
@@ -593,13 +607,7 @@ private slots:
         QFETCH(QList<int>, letters);
         QFETCH(QString, message);
         PagamentiFixture f;
-        QList<SpesaFile> spese = seriespeseaurora().mid(0, 1);
-        spese[0].importo = importo;
-        for (int k = 0; k < 3; ++k)
-            spese[0].unita[k] = {
-                QStringLiteral("Condomino %1").arg(k + 1), "Via", quote[k], {}, {}};
-        f.scriviserie("spese", spese);
-        f.apri();
+        apriunaspesa(f, importo, quote, {{}, {}, {}});
         QList<int> owing;
         for (int k = 1; k <= 3; ++k) {
             if (f.w->unsollecito[k]->isEnabled())
@@ -680,13 +688,7 @@ private slots:
         QFETCH(QStringList, quote);
         QFETCH(QStringList, pagati);
         PagamentiFixture f;
-        QList<SpesaFile> spese = seriespeseaurora().mid(0, 1);
-        spese[0].importo = importo;
-        for (int k = 0; k < 3; ++k)
-            spese[0].unita[k] = {
-                QStringLiteral("Condomino %1").arg(k + 1), "Via", quote[k], pagati[k], {}};
-        f.scriviserie("spese", spese);
-        f.apri();
+        apriunaspesa(f, importo, quote, pagati);
         QVERIFY(f.boxes.shown.isEmpty());
         const QString before = f.w->passo->text();
         const bool reminder = command == QLatin1String("sollecitiamo");
