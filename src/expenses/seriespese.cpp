@@ -64,8 +64,10 @@ void cancellaspese(seriespese& s, registrocondominio& reg)
 
 unsigned long long nuovocaricamento(seriespese& s)
 {
-    s.registrocaricamento = registerGeneration();
-    return ++s.caricamento;
+    // The register the series belongs to is not changed here: only serieinuso, which forgets
+    // another condominium's series, makes it the one in use.
+    s.caricamento = ++s.ultimamarca;
+    return s.caricamento;
 }
 
 void segnamodifica(seriespese& s, unsigned long long marca)
@@ -98,10 +100,30 @@ int criterio(const Value& tipocalcolo)
     return tiponominato(tipocalcolo).value_or(1);
 }
 
-unsigned long long serieinuso(seriespese& s, unsigned long long caricamento)
+namespace
+{
+
+// The window's mark was given since the series was taken under its register.
+bool marcadellaserie(const seriespese& s, unsigned long long marca)
+{
+    return marca != 0 && marca >= s.primamarca;
+}
+
+} // namespace
+
+bool vistainuso(const seriespese& s, unsigned long long marca)
+{
+    return s.registrocaricamento == registerGeneration() && marcadellaserie(s, marca);
+}
+
+unsigned long long serieinuso(seriespese& s, unsigned long long marca)
 {
     if (s.registrocaricamento == registerGeneration())
-        return caricamento;
+        return marcadellaserie(s, marca) ? marca : ++s.ultimamarca;
+    // The program's empty series, taken by no window yet, is nobody's: it is kept as it is,
+    // its values never set.
+    if (s.registrocaricamento == 0)
+        return serieazzerata(s);
     const Value empty{QString()};
     for (int n = 1; n <= seriespese::maxspese; ++n) {
         s.importospesa[n] = empty;
@@ -115,7 +137,14 @@ unsigned long long serieinuso(seriespese& s, unsigned long long caricamento)
         s.partecipa[k] = Value(0);
         s.unterzo[k] = Value(0);
     }
-    return nuovocaricamento(s);
+    return serieazzerata(s);
+}
+
+unsigned long long serieazzerata(seriespese& s)
+{
+    s.registrocaricamento = registerGeneration();
+    s.primamarca = nuovocaricamento(s);
+    return s.primamarca;
 }
 
 QString messaggioaltrocondominio(const QString& finestra, int n, const QString& prima,

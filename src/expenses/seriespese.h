@@ -57,9 +57,14 @@ struct seriespese {
     // must find its own mark still here, or it would write another expense's shares and dates
     // into its file.
     unsigned long long caricamento = 0;
-    // The register in use (registerGeneration) when the mark above was taken: under another
+    // The register in use (registerGeneration) that the series was taken under: under another
     // one, the per-unit fields describe another condominium's units.
     std::uint64_t registrocaricamento = 0;
+    // The first mark given under that register: a window holding an older mark shows what it
+    // showed of another condominium.
+    unsigned long long primamarca = 0;
+    // The last mark given, to a load or to a window that only shows the series.
+    unsigned long long ultimamarca = 0;
 };
 
 // A new mark for an expense just loaded or started: the windows holding an older one may no
@@ -74,13 +79,26 @@ void segnamodifica(seriespese& s, unsigned long long marca);
 // The refusal of a window whose expense n is no longer the one the state holds.
 QString messaggiospesasostituita(int n);
 
-// The mark a window holds once it starts from the register in use. A series loaded under that
-// register stays as it is (it may be the other window's expense) and `caricamento` is kept.
+// Whether what a window shows under its mark `marca` belongs to the register in use: the series
+// was taken under that register and the window's mark was given since. A window that holds no
+// mark yet (0), such as one just built, has still to take the series through serieinuso.
+bool vistainuso(const seriespese& s, unsigned long long marca);
+
+// The mark a window holds once it starts from the register in use, the only step that decides
+// whether the series in memory belongs to that register.
+// A series taken under the register in use stays as it is (it may be the other window's
+// expense): a window whose mark was given under it keeps its mark; any other window gets a new
+// one that shows the series but does not hold its load, so it cannot save it.
 // A series of a condominium no longer in use is forgotten: every expense's amount, description
 // and date, and every unit's entries, share and dates, so that nothing of it is shown over,
 // mixed with or saved for the units of the register in use (the calculation type and the card
-// marks stay); the emptied state's new mark is returned.
-unsigned long long serieinuso(seriespese& s, unsigned long long caricamento);
+// marks stay); it now belongs to the register in use, and the emptied state's new mark is
+// returned. The program's series taken by no window yet is empty already and is kept.
+unsigned long long serieinuso(seriespese& s, unsigned long long marca);
+
+// The series just emptied (cancellaspese) with the register: it now belongs to the register in
+// use, and the new mark returned is the first under it.
+unsigned long long serieazzerata(seriespese& s);
 
 // What a window says when the condominium in use is no longer the one its expense n belongs to:
 // `finestra` names the window ("Spese"), `prima` and `ora` are the two condominiums' names.

@@ -95,10 +95,9 @@ public:
     bool spesaletta = false;
     // The folder of the series' files: that of the file picked in the open dialog.
     QString cartella;
-    // The state's mark of the expense this window read or started last.
+    // The state's mark of the expense this window read or started last, or of the series it
+    // shows; none until the window first takes the series.
     unsigned long long caricamento = 0;
-    // The register in use (registerGeneration) when the window last started from it.
-    std::uint64_t registroletto = registerGeneration();
 
     // Header.
     QLabel* lb1 = nullptr;

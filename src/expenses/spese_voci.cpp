@@ -340,35 +340,37 @@ void spese::cancella_Click()
             box->clear();
     }
     nomefile.clear();
-    // The state now holds this window's empty expense: whatever another window loaded is gone.
-    caricamento = nuovocaricamento(serie());
     VScroll1->setValue(1);
     if (RegisterCommands* dati = registerCommands())
         dati->cancella_Click();
-    // The register emptied with the window is the one the window now starts from.
-    registroletto = registerGeneration();
+    // The state now holds this window's empty expense, of the register emptied with it: whatever
+    // another window loaded is gone.
+    caricamento = serieazzerata(serie());
     aggiornapasso();
 }
 
 bool spese::condominioinuso()
 {
-    if (registroletto == registerGeneration())
+    if (vistainuso(serie(), caricamento))
         return true;
     const bool mostrava = !gestione.isEmpty() || !nomefile.isEmpty() ||
                           !spesatotale->text().isEmpty() || !tipospesa->text().isEmpty() ||
                           !dataspesa->text().isEmpty();
     if (!mostrava) {
-        // Nothing of the condominium read before is on screen: the command goes on over the
-        // register in use.
+        // Nothing of another condominium is on screen (a window just built shows nothing yet):
+        // the window goes on over the register in use.
         adottaregistro();
         return true;
     }
     // The number on the button is the expense shown: a move has already changed the scroll bar.
     const int mostrata = ns->text().toInt();
-    msgbox(messaggioaltrocondominio(QStringLiteral("Spese"), mostrata > 0 ? mostrata : numero(),
-                                    nome->text(), registro().nomecondominio.toText()),
-           style::Exclamation, identity().titolocontrollo);
+    const QString messaggio =
+        messaggioaltrocondominio(QStringLiteral("Spese"), mostrata > 0 ? mostrata : numero(),
+                                 nome->text(), registro().nomecondominio.toText());
+    // Started again before the message is up: the check of the same click's activation, run
+    // while it waits, finds the window already over the register in use and says nothing.
     ripartidalregistro();
+    msgbox(messaggio, style::Exclamation, identity().titolocontrollo);
     return false;
 }
 
@@ -402,7 +404,6 @@ void spese::ripartidalregistro()
 void spese::adottaregistro()
 {
     caricamento = serieinuso(serie(), caricamento);
-    registroletto = registerGeneration();
     impostazione();
 }
 

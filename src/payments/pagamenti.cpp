@@ -251,22 +251,24 @@ void pagamenti::impostazione()
 
 bool pagamenti::condominioinuso()
 {
-    if (registroletto == registerGeneration())
+    if (vistainuso(serie(), caricamento))
         return true;
     const bool mostrava =
         !gestione.isEmpty() || !nomefile.isEmpty() || caricata || !spesatotale->text().isEmpty();
     if (!mostrava) {
-        // Nothing of the condominium read before is on screen: the command goes on over the
-        // register in use.
+        // Nothing of another condominium is on screen (a window just built shows nothing yet):
+        // the window goes on over the register in use.
         adottaregistro();
         return true;
     }
     // The expense read last: a move has already changed the scroll bar.
-    msgbox(messaggioaltrocondominio(QStringLiteral("Pagamenti"),
-                                    spesacaricata > 0 ? spesacaricata : VScroll2->value(),
-                                    nome->text(), registro().nomecondominio.toText()),
-           style::Exclamation, identity().titolocontrollo);
+    const QString messaggio = messaggioaltrocondominio(
+        QStringLiteral("Pagamenti"), spesacaricata > 0 ? spesacaricata : VScroll2->value(),
+        nome->text(), registro().nomecondominio.toText());
+    // Started again before the message is up: the check of the same click's activation, run
+    // while it waits, finds the window already over the register in use and says nothing.
     ripartidalregistro();
+    msgbox(messaggio, style::Exclamation, identity().titolocontrollo);
     return false;
 }
 
@@ -299,7 +301,6 @@ void pagamenti::adottaregistro()
     }
     // The rows are ruled again by impostazione, once the register in use is adopted.
     caricamento = serieinuso(serie(), caricamento);
-    registroletto = registerGeneration();
     impostazione();
     VScroll1->setValue(1);
     VScroll1_Change();
@@ -403,11 +404,13 @@ void pagamenti::dateChange(int Index, Rows<TextBox>& boxes, bool pagamento)
 
 void pagamenti::abilitariga(int Index)
 {
-    // A date typed where no unit stands would belong to no file and vanish unseen at the next
-    // reading: such a row takes none.
+    // A date is taken only where it can be saved: a row where a unit stands, of an expense of
+    // the "spese" series read from its file. Typed anywhere else it would belong to no file and
+    // vanish unseen.
     const bool unita = primariga + Index - 1 <= registro().unitsInUse();
-    pag[Index]->setEnabled(unita && gestione != gestionepreventivi);
-    soll[Index]->setEnabled(unita && gestione != gestionepreventivi);
+    const bool salvabile = unita && caricata && gestione == gestionespese;
+    pag[Index]->setEnabled(salvabile);
+    soll[Index]->setEnabled(salvabile);
     // A reminder or receipt is for a unit shown with a share it has still to pay.
     const bool libero = unita && pag[Index]->text().isEmpty() &&
                         !nomcond[Index]->text().isEmpty() && devepagare(Value(spe[Index]->text()));
@@ -488,16 +491,16 @@ void pagamenti::cancella_Click()
     nomefile.clear();
     cartella.clear();
     gestione.clear();
-    // A box already empty runs no change handler: the rows are ruled again here.
-    for (int i = 1; i <= 10; ++i)
-        abilitariga(i);
     caricata = false;
     datedasalvare = false;
     spesamostrata = false;
+    // A box already empty runs no change handler: the rows are ruled again here.
+    for (int i = 1; i <= 10; ++i)
+        abilitariga(i);
     if (ExpenseCommands* spese = expenseCommands())
         spese->cancella_Click();
     // The register emptied with the window is the one the window now starts from.
-    registroletto = registerGeneration();
+    caricamento = serieinuso(serie(), caricamento);
     aggiornapasso();
 }
 

@@ -79,10 +79,9 @@ public:
     bool datedasalvare = false;
     // The header and the grid's shares show expense n: read from its own file, with an amount.
     bool spesamostrata = false;
-    // The state's mark of the expense this window read last.
+    // The state's mark of the expense this window read last, or of the series it shows; none
+    // until the window first takes the series.
     unsigned long long caricamento = 0;
-    // The register in use (registerGeneration) when the window last started from it.
-    std::uint64_t registroletto = registerGeneration();
 
     // Header.
     QLabel* lb1 = nullptr;

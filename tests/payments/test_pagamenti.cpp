@@ -239,13 +239,6 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("shown"); // the amount shown once the command went on
-        QTest::newRow("no kind chosen") << "nokind"
-                                        << "Scegliere il tipo di gestione (preventivi o spese)."
-                                        << "150";
-        QTest::newRow("new expense without a file")
-            << "nofile"
-            << "Non vi è nessuna spesa da salvare: prelevare i dati dall'archivio."
-            << "0,90";
         QTest::newRow("another window loaded another expense")
             << "stale"
             << "I dati in memoria non sono più quelli della spesa n. 1: nel frattempo un'altra "
@@ -261,24 +254,11 @@ private slots:
         QFETCH(QString, shown);
         PagamentiFixture f;
         f.scriviserie("spese", seriespeseaurora().mid(0, 2));
-        if (situation == QLatin1String("nokind")) {
-            // A register is open, no kind is chosen yet: the grid's boxes take typing.
-            registrocondominio& reg = registro();
-            reg.nomecondominio = Value("Aurora");
-            reg.numerocondomini = 3;
-            f.w->Form_Load();
-            QTest::keyClicks(f.w->pag[1], "05/01/2011");
-            f.dialogs.files.enqueue(f.path("spese", 1));
-            f.w->Option1[2]->click();
-        } else {
-            f.apri();
-            if (situation == QLatin1String("nofile"))
-                f.vaia(3);
-            QTest::keyClicks(f.w->pag[3], "05/01/2011");
-            if (situation == QLatin1String("stale"))
-                nuovocaricamento(serie());
-            f.w->VScroll2->setValue(2);
-        }
+        f.apri();
+        QTest::keyClicks(f.w->pag[3], "05/01/2011");
+        if (situation == QLatin1String("stale"))
+            nuovocaricamento(serie());
+        f.w->VScroll2->setValue(2);
         QCOMPARE(f.boxes.prompts(),
                  QStringList{"Le date di pagamento o di sollecito digitate non possono essere "
                              "salvate e non saranno conservate:\r" +
@@ -420,28 +400,51 @@ private slots:
         QVERIFY(!f.w->unaricevuta[2]->isEnabled());
     }
 
-    // A row offers only what its unit takes: date boxes where a unit stands, reminder and
-    // receipt where it still owes a share. Clearing leaves no unit anywhere, so nothing in any
-    // row, though the boxes were already empty.
-    void rowsOfferOnlyWhatTheirUnitTakes_data()
+    // A row offers only what can be kept: date boxes where a unit stands and an expense of the
+    // "spese" series was read from its file, reminder and receipt where the unit still owes a
+    // share. A date typed anywhere else would belong to no file and vanish unseen: no disabled
+    // box takes one, and nothing is asked of it later.
+    void rowsOfferOnlyWhatCanBeKept_data()
     {
-        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("dates");   // per row 1..10: 1 date boxes enabled
         QTest::addColumn<QString>("buttons"); // per row 1..10: 1 S and R enabled
-        QTest::newRow("three units") << false << "1110000000"
+        QTest::newRow("three units") << "read"
+                                     << "1110000000"
                                      << "0110000000";
-        QTest::newRow("after clearing") << true << "0000000000"
+        QTest::newRow("register, no kind chosen") << "nokind"
+                                                  << "0000000000"
+                                                  << "0000000000";
+        QTest::newRow("budget") << "budget"
+                                << "0000000000"
+                                << "1110000000";
+        QTest::newRow("new expense without a file") << "nofile"
+                                                    << "0000000000"
+                                                    << "0000000000";
+        QTest::newRow("after clearing") << "cleared"
+                                        << "0000000000"
                                         << "0000000000";
     }
-    void rowsOfferOnlyWhatTheirUnitTakes()
+    void rowsOfferOnlyWhatCanBeKept()
     {
-        QFETCH(bool, clear);
+        QFETCH(QString, situation);
         QFETCH(QString, dates);
         QFETCH(QString, buttons);
         PagamentiFixture f;
         f.scriviserie("spese", seriespeseaurora());
-        f.apri();
-        if (clear)
+        f.scriviserie("preventivi", preventiviaurora());
+        if (situation == QLatin1String("nokind")) {
+            registrocondominio& reg = registro();
+            reg.nomecondominio = Value("Aurora");
+            reg.numerocondomini = 3;
+            f.w->Form_Load();
+            QCOMPARE(f.w->nome->text(), QStringLiteral("Aurora"));
+        } else {
+            f.apri(situation == QLatin1String("budget") ? "preventivi" : "spese");
+        }
+        if (situation == QLatin1String("nofile"))
+            f.vaia(5);
+        if (situation == QLatin1String("cleared"))
             f.w->Toolbar1_ButtonClick(19);
         QString gotDates;
         QString gotButtons;
@@ -453,33 +456,34 @@ private slots:
         }
         QCOMPARE(gotDates, dates);
         QCOMPARE(gotButtons, buttons);
+        // Typing into a disabled box changes nothing on screen or in memory.
+        for (int i = 1; i <= 10; ++i) {
+            if (f.w->pag[i]->isEnabled())
+                continue;
+            const QString paid = f.w->pag[i]->text();
+            const QString reminded = f.w->soll[i]->text();
+            const Value paidBefore = serie().pagato[size_t(i)];
+            QTest::keyClicks(f.w->pag[i], "05/05/2011");
+            QTest::keyClicks(f.w->soll[i], "06/05/2011");
+            QCOMPARE(f.w->pag[i]->text(), paid);
+            QCOMPARE(f.w->soll[i]->text(), reminded);
+            QCOMPARE(serie().pagato[size_t(i)], paidBefore);
+        }
+        QVERIFY(!f.w->datedasalvare);
         // A button that stays disabled prints nothing when clicked.
         QTest::mouseClick(f.w->unsollecito[2], Qt::LeftButton);
-        QCOMPARE(f.desktop.documents.isEmpty(), clear);
-    }
-
-    // A date cannot be typed where no unit stands, so none can vanish unseen when a series is
-    // read: neither past the last unit nor after clearing.
-    void noDateTypedWhereNoUnitStands()
-    {
-        PagamentiFixture f;
-        f.scriviserie("spese", seriespeseaurora());
-        f.apri();
-        QTest::keyClicks(f.w->pag[4], "05/05/2011");
-        QTest::keyClicks(f.w->soll[5], "06/05/2011");
-        QCOMPARE(f.colonna(f.w->pag, 5), (QStringList{"12/01/2011", "", "", "", ""}));
-        QCOMPARE(f.w->soll[5]->text(), QString());
-        QCOMPARE(serie().pagato[4], Value());
-        QVERIFY(!f.w->datedasalvare);
-
-        f.w->Toolbar1_ButtonClick(19);
-        QTest::keyClicks(f.w->pag[2], "07/05/2011");
-        QCOMPARE(f.w->pag[2]->text(), QString());
-        QCOMPARE(serie().pagato[2], Value(QString()));
-        f.apri();
-        QVERIFY(f.boxes.shown.isEmpty());
+        if (buttons[1] == u'0')
+            QVERIFY(f.desktop.documents.isEmpty());
+        // Reading the series now asks nothing of dates, and the unit rows take dates again.
+        const qsizetype asked = f.boxes.shown.size();
+        if (situation == QLatin1String("nofile"))
+            f.w->VScroll2->setValue(1);
+        else if (situation == QLatin1String("budget"))
+            f.w->Option1[2]->click(); // the series' folder is known: no dialog
+        else if (situation != QLatin1String("read"))
+            f.apri();
+        QCOMPARE(f.boxes.shown.size(), asked);
         QCOMPARE(f.colonna(f.w->pag), (QStringList{"12/01/2011", "", ""}));
-        // The unit rows take dates again once the series is read.
         QTest::keyClicks(f.w->pag[2], "07/05/2011");
         QCOMPARE(serie().pagato[2], Value("07/05/2011"));
         QVERIFY(f.w->datedasalvare);
