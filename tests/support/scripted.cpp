@@ -6,6 +6,8 @@ namespace vemiro::testing
 int ScriptedMessageBoxes::show(const QString& prompt, int style, const QString& title)
 {
     shown << Shown{prompt, style, title};
+    if (whileShown)
+        whileShown();
     if (!answers.isEmpty())
         return answers.dequeue();
     return (style & 0x7) == style::YesNo ? answerYes : answerOk;

@@ -8,6 +8,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace vemiro::testing
 {
@@ -29,6 +30,8 @@ public:
 
     QQueue<int> answers;
     QList<Shown> shown;
+    // Run while each box is up, as the events a real box lets through while it waits.
+    std::function<void()> whileShown;
     QString lastPrompt() const { return shown.isEmpty() ? QString() : shown.last().prompt; }
     QStringList prompts() const;
 };

@@ -1,0 +1,343 @@
+// Two condominiums in one session, through the program's real windows: a window built, shown
+// again or activated after another register was read never shows or saves what the series in
+// memory holds of the condominium read before.
+#include "expenses/filespesa.h"
+#include "expenses/seriespese.h"
+#include "expenses/spese.h"
+#include "filebytes.h"
+#include "frame/registrocondominio.h"
+#include "frame/scelta.h"
+#include "payments/pagamenti.h"
+#include "platform/forms.h"
+#include "programtesting.h"
+#include "register/dati.h"
+#include "register/filedati.h"
+#include "scripted.h"
+#include "unloading.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vemiro;
+using namespace vemiro::testing;
+
+namespace
+{
+
+// A condominium whose units have one room each, of the surfaces given: the millesimi are the
+// surfaces' thousandths.
+registrocondominio condominio(const QString& name, const QStringList& owners,
+                              const QList<double>& surfaces)
+{
+    registrocondominio reg;
+    reg.nomecondominio = Value(name);
+    reg.numerocondomini = int(owners.size());
+    for (int k = 1; k <= owners.size(); ++k) {
+        reg.nomecondomino[k] = Value(owners[k - 1]);
+        reg.indirizzo[k] = Value(QStringLiteral("Via %1 %2").arg(name).arg(k));
+        reg.pianocondomino[k] = Value(1);
+        reg.numerolocali[k] = Value(1);
+        reg.nomelocale.set(k, 1, Value(QStringLiteral("appartamento")));
+        reg.superficielocale.set(k, 1, Value(surfaces[k - 1]));
+        for (RoomValues registrocondominio::*field :
+             {&registrocondominio::destinazionelocale, &registrocondominio::pianolocale,
+              &registrocondominio::orientamentolocale, &registrocondominio::prospettolocale,
+              &registrocondominio::luminositalocale, &registrocondominio::funzionalitalocale,
+              &registrocondominio::volumelocale})
+            (reg.*field).set(k, 1, Value(1));
+    }
+    return reg;
+}
+
+const QString avviso = QStringLiteral("Nel frattempo");
+
+bool anyChangeMessage(const QStringList& prompts)
+{
+    for (const QString& prompt : prompts)
+        if (prompt.startsWith(avviso))
+            return true;
+    return false;
+}
+
+SpesaLetta readBack(const QString& path, const QString& kind)
+{
+    LetturaSpesa letta = leggifilespesa(path, kind, false);
+    if (const FileError* error = std::get_if<FileError>(&letta))
+        qFatal("%s", qPrintable(error->message));
+    return std::get<SpesaLetta>(std::move(letta));
+}
+
+// The program's windows over two register files, "Aurora" of two units (600 and 400
+// millesimi) and "Borea" of three (500, 300, 200); the register window in sight.
+struct TwoCondominiums {
+    TwoCondominiums()
+    {
+        replaceRegister(registrocondominio());
+        serie() = seriespese();
+        for (const auto& [name, reg] :
+             {std::pair{QStringLiteral("Aurora"),
+                        condominio(QStringLiteral("Aurora"), {"Rossi", "Bianchi"}, {60, 40})},
+              std::pair{
+                  QStringLiteral("Borea"),
+                  condominio(QStringLiteral("Borea"), {"Neri", "Gialli", "Rosa"}, {50, 30, 20})}})
+            QVERIFY(!salvafiledati(registerPath(name), reg));
+        register_ = Forms::instance().load<dati>(QStringLiteral("dati"));
+        Forms::instance().show(QStringLiteral("dati"));
+    }
+    ~TwoCondominiums()
+    {
+        unloadAllWindows();
+        QCoreApplication::processEvents();
+        replaceRegister(registrocondominio());
+        serie() = seriespese();
+    }
+
+    QString registerPath(const QString& name) const
+    {
+        return folder.filePath(QStringLiteral("Vemiro-dati-") + name);
+    }
+    QString expensePath(const QString& kind, const QString& name, int n) const
+    {
+        return folder.filePath(nomefilespesa(kind, name, 2026, n));
+    }
+    // The register window reads a register file picked in its open dialog.
+    void openRegister(const QString& name)
+    {
+        dialogs.files.enqueue(registerPath(name));
+        register_->apri_Click();
+        QCOMPARE(registro().nomecondominio.toText(), name);
+    }
+    // The window numbered k (2 expenses, 4 payments) reached from the register window, or from
+    // the main menu, which picks the register file again first.
+    template <class Window> Window* reach(int k, bool fromMenu)
+    {
+        const QString name = finestraprincipale::windowName(k);
+        if (fromMenu) {
+            auto* menu = Forms::instance().load<scelta>(QStringLiteral("scelta"));
+            dialogs.files.enqueue(registerPath(registro().nomecondominio.toText()));
+            menu->Option1_Click(k);
+        } else {
+            register_->switchToWindow(k);
+        }
+        QCoreApplication::processEvents(); // the activation the window gets when it shows
+        auto* window = Forms::instance().ifLoaded<Window>(name);
+        if (window)
+            window->cartella = folder.path();
+        return window;
+    }
+    // Budget expense 1 of the condominium in use, typed and saved in the expense window with
+    // the units ticked, by millesimi.
+    void saveBudgetExpense(spese* w, const QString& amount, const QList<int>& ticked)
+    {
+        w->Option2[1]->click(); // no file picked: a new series
+        w->spesatotale->setText(amount);
+        w->tipospesa->setText(QStringLiteral("pulizia"));
+        w->dataspesa->setText(QStringLiteral("10/03/2026"));
+        w->Option1[1]->click();
+        for (int k : ticked)
+            w->Check1[k]->click();
+        w->run(QStringLiteral("salva_Click"));
+    }
+
+    QTemporaryDir folder;
+    ScriptedMessageBoxes boxes;
+    ScriptedFileDialogs dialogs;
+    dati* register_ = nullptr;
+};
+
+} // namespace
+
+class TestAltroCondominio : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareProgramWindows(); }
+
+    // Aurora's budget expense saved with some units ticked, the expense window closed with its
+    // close box, Borea read in the register window: the expense window built again shows
+    // Borea's units with nothing of Aurora's expense, says nothing, and Borea's expense takes
+    // all of Borea's units.
+    void newExpenseWindowTakesNothingOfTheOtherCondominium_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QList<int>>("auroraTicked");
+        QTest::newRow("register window, both ticked") << false << QList<int>{1, 2};
+        QTest::newRow("register window, one ticked") << false << QList<int>{1};
+        QTest::newRow("main menu, both ticked") << true << QList<int>{1, 2};
+        QTest::newRow("main menu, one ticked") << true << QList<int>{1};
+    }
+    void newExpenseWindowTakesNothingOfTheOtherCondominium()
+    {
+        QFETCH(bool, fromMenu);
+        QFETCH(QList<int>, auroraTicked);
+        TwoCondominiums program;
+        program.openRegister(QStringLiteral("Aurora"));
+        spese* w = program.reach<spese>(2, false);
+        QVERIFY(w);
+        program.saveBudgetExpense(w, QStringLiteral("1000"), auroraTicked);
+        const SpesaLetta aurora =
+            readBack(program.expensePath(QStringLiteral("preventivi"), "Aurora", 1), "preventivi");
+        QCOMPARE(aurora.unita[1].quota,
+                 Value(auroraTicked.size() == 2 ? QStringLiteral("600,00")
+                                                : QStringLiteral("1.000,00")));
+        Forms::instance().show(QStringLiteral("dati"));
+        w->close();
+        QVERIFY(!Forms::instance().isLoaded(QStringLiteral("spese")));
+
+        program.openRegister(QStringLiteral("Borea"));
+        program.boxes.shown.clear();
+        w = program.reach<spese>(2, fromMenu);
+        QVERIFY(w);
+        QVERIFY(!anyChangeMessage(program.boxes.prompts()));
+        QCOMPARE(w->nome->text(), QStringLiteral("Borea"));
+        QCOMPARE(w->tot->text(), QStringLiteral("3"));
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(w->nomcond[k]->text(), registro().nomecondomino[k].toText());
+            QVERIFY2(!w->Check1[k]->isChecked(), qPrintable(QString::number(k)));
+            QCOMPARE(w->spe[k]->text(), QString());
+            QCOMPARE(serie().partecipa[k].toNumberOr0(), 0.0);
+            QVERIFY(serie().quota[k].isBlank());
+        }
+
+        program.boxes.shown.clear();
+        program.saveBudgetExpense(w, QStringLiteral("1000"), {1, 2, 3});
+        QCOMPARE(program.boxes.prompts(), QStringList());
+        const SpesaLetta borea =
+            readBack(program.expensePath(QStringLiteral("preventivi"), "Borea", 1), "preventivi");
+        QCOMPARE(borea.numerocondomini, 3);
+        QCOMPARE(borea.unita[1].nomecondomino, Value(QStringLiteral("Neri")));
+        QCOMPARE(borea.unita[1].quota, Value(QStringLiteral("500,00")));
+        QCOMPARE(borea.unita[2].quota, Value(QStringLiteral("300,00")));
+        QCOMPARE(borea.unita[3].quota, Value(QStringLiteral("200,00")));
+    }
+
+    // Aurora's expense read in the payments window, the window closed, Borea read: the payments
+    // window built again, or built for the first time after an expense window showed Aurora,
+    // shows Borea's owners with no share and no date, and takes no date before a series is
+    // read.
+    void newPaymentsWindowTakesNothingOfTheOtherCondominium_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<bool>("firstOpening");
+        QTest::newRow("register window, opened before") << false << false;
+        QTest::newRow("main menu, opened before") << true << false;
+        QTest::newRow("register window, first opening") << false << true;
+        QTest::newRow("main menu, first opening") << true << true;
+    }
+    void newPaymentsWindowTakesNothingOfTheOtherCondominium()
+    {
+        QFETCH(bool, fromMenu);
+        QFETCH(bool, firstOpening);
+        TwoCondominiums program;
+        program.openRegister(QStringLiteral("Aurora"));
+        spese* expenses = program.reach<spese>(2, false);
+        expenses->Option2[2]->click();
+        expenses->spesatotale->setText(QStringLiteral("100"));
+        expenses->tipospesa->setText(QStringLiteral("luce"));
+        expenses->dataspesa->setText(QStringLiteral("10/03/2026"));
+        expenses->Option1[1]->click();
+        expenses->tutti->click();
+        expenses->run(QStringLiteral("salva_Click"));
+        const QString auroraFile = program.expensePath(QStringLiteral("spese"), "Aurora", 1);
+        QVERIFY(QFileInfo::exists(auroraFile));
+        if (!firstOpening) {
+            Forms::instance().show(QStringLiteral("dati"));
+            auto* payments = program.reach<pagamenti>(4, false);
+            program.dialogs.files.enqueue(auroraFile);
+            payments->Option1[2]->click();
+            QCOMPARE(payments->spe[1]->text(), QStringLiteral("60,00"));
+            QTest::keyClicks(payments->pag[1], QStringLiteral("11/03/2026"));
+            payments->run(QStringLiteral("salva_Click"));
+            QCOMPARE(readBack(auroraFile, "spese").unita[1].pagato,
+                     Value(QStringLiteral("11/03/2026")));
+            Forms::instance().show(QStringLiteral("dati"));
+            payments->close();
+            QVERIFY(!Forms::instance().isLoaded(QStringLiteral("pagamenti")));
+        }
+        Forms::instance().show(QStringLiteral("dati"));
+        expenses->close();
+
+        program.openRegister(QStringLiteral("Borea"));
+        program.boxes.shown.clear();
+        auto* payments = program.reach<pagamenti>(4, fromMenu);
+        QVERIFY(payments);
+        QVERIFY(!anyChangeMessage(program.boxes.prompts()));
+        QCOMPARE(payments->nome->text(), QStringLiteral("Borea"));
+        QCOMPARE(payments->spesatotale->text(), QString());
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(payments->nomcond[k]->text(), registro().nomecondomino[k].toText());
+            QCOMPARE(payments->spe[k]->text(), QString());
+            QCOMPARE(payments->pag[k]->text(), QString());
+            QVERIFY(!payments->pag[k]->isEnabled());
+            QVERIFY(serie().pagato[k].isBlank());
+            QVERIFY(serie().quota[k].isBlank());
+        }
+    }
+
+    // A command clicked in a window that is not the active one, after another register was
+    // read: the click activates the window too, and whichever check runs first, the change is
+    // told once, and never again once the window started over.
+    void oneMessagePerChange_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("activationFirst");
+        for (const char* window : {"spese", "pagamenti"}) {
+            QTest::addRow("%s, command first", window) << QString::fromUtf8(window) << false;
+            QTest::addRow("%s, activation first", window) << QString::fromUtf8(window) << true;
+        }
+    }
+    void oneMessagePerChange()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, activationFirst);
+        TwoCondominiums program;
+        program.openRegister(QStringLiteral("Aurora"));
+        spese* expenses = program.reach<spese>(2, false);
+        program.saveBudgetExpense(expenses, QStringLiteral("1000"), {1, 2});
+        finestraprincipale* form = expenses;
+        if (window == QLatin1String("pagamenti")) {
+            Forms::instance().show(QStringLiteral("dati"));
+            auto* payments = program.reach<pagamenti>(4, false);
+            program.dialogs.files.enqueue(
+                program.expensePath(QStringLiteral("preventivi"), "Aurora", 1));
+            payments->Option1[1]->click();
+            QCOMPARE(payments->spe[1]->text(), QStringLiteral("600,00"));
+            form = payments;
+        }
+        Forms::instance().show(QStringLiteral("dati"));
+        program.openRegister(QStringLiteral("Borea"));
+        program.boxes.shown.clear();
+
+        form->show();
+        form->activateWindow();
+        // What a real box lets through while it waits: the activation, when still pending.
+        program.boxes.whileShown = [] { QCoreApplication::processEvents(); };
+        if (activationFirst)
+            QCoreApplication::processEvents();
+        form->run(QStringLiteral("salva_Click"));
+        QCoreApplication::processEvents();
+        const auto told = [&] {
+            return program.boxes.prompts().filter(QRegularExpression(QStringLiteral("^") + avviso));
+        };
+        QCOMPARE(told().size(), 1);
+        QVERIFY(told()[0].contains(QStringLiteral("del condominio \"Aurora\"")));
+        QVERIFY(told()[0].contains(QStringLiteral("ora è \"Borea\"")));
+
+        // Shown and activated again, and a command: nothing more to say of the change.
+        form->hide();
+        form->show();
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        form->run(QStringLiteral("salva_Click"));
+        program.boxes.whileShown = nullptr;
+        QCOMPARE(told().size(), 1);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("nome"))->text(), QStringLiteral("Borea"));
+    }
+};
+
+QTEST_MAIN(TestAltroCondominio)
+#include "test_altrocondominio.moc"
