@@ -281,10 +281,14 @@ private slots:
             QStringLiteral("la norma tecnica UNI 10200 non è più obbligatoria")};
         const QStringList meteredBefore = {QStringLiteral("70 per cento"),
                                            QStringLiteral("impone di ripartire")};
+        // Each text of the decree is credited with its own wording of when the request takes
+        // effect.
         const QStringList timeBar = {
             QStringLiteral("impedisce la decadenza per una sola volta"),
-            QStringLiteral("art. 5, comma 6, del d.lgs. 28/2010"),
-            QStringLiteral("dal 30 giugno 2023, l'art. 8, comma 2"),
+            QStringLiteral("l'art. 5, comma 6, del d.lgs. 28/2010, dal momento della comunicazione "
+                           "alle altre parti"),
+            QStringLiteral("dal 30 giugno 2023, l'art. 8, comma 2, dello stesso decreto, dal "
+                           "momento in cui la comunicazione perviene a conoscenza delle parti"),
             QStringLiteral("medesimo termine di decadenza, decorrente dal deposito del verbale "
                            "conclusivo")};
         const QStringList duration = {
@@ -293,8 +297,9 @@ private slots:
             QStringLiteral("per periodi di non più di tre mesi ciascuno"),
             QStringLiteral("disposta dal giudice può essere prorogata una sola volta")};
         // The 2022 decree is credited with nothing: the closing-report clause was not in its text.
-        const QStringList mediationBefore = {QStringLiteral("149/2022"),
-                                             QStringLiteral("altri tre mesi")};
+        const QStringList mediationBefore = {
+            QStringLiteral("149/2022"), QStringLiteral("altri tre mesi"),
+            QStringLiteral("da quando la comunicazione giunge a conoscenza delle parti")};
         const QStringList moved = {QStringLiteral("nel quarto comma dello stesso articolo")};
         const struct {
             int subject;
@@ -320,7 +325,38 @@ private slots:
             {29, 26, metered, meteredBefore},
             {13, 5, timeBar, mediationBefore},
             {13, 6, timeBar + duration, mediationBefore},
-            {26, 12, {QStringLiteral("art. 1117-ter c.c.")}, {}},
+            {26,
+             12,
+             {QStringLiteral("art. 1117-ter c.c."),
+              QStringLiteral("i quattro quinti dei partecipanti al condominio e i quattro quinti "
+                             "del valore dell'edificio"),
+              QStringLiteral("per soddisfare esigenze di interesse condominiale"),
+              QStringLiteral("la convocazione dell'assemblea deve indicare, a pena di nullità, le "
+                             "parti comuni oggetto della modificazione e la nuova destinazione "
+                             "d'uso")},
+             {}},
+            {9,
+             3,
+             {QStringLiteral("dal 18 giugno 2013"),
+              QStringLiteral("«Manutenzione e sostituzione delle scale e degli ascensori»"),
+              QStringLiteral("si applica direttamente anche all'ascensore"),
+              QStringLiteral("per metà in ragione del valore delle singole unità e per l'altra "
+                             "metà in misura proporzionale all'altezza di ciascun piano dal "
+                             "suolo")},
+             {}},
+            // The reduced majority now needs an energy certificate or audit. What secondary
+            // sources say of the 2006 decree was not confirmed and is not stated.
+            {29,
+             10,
+             {QStringLiteral("testo originario dell'art. 26, comma 2, della l. 10/1991"),
+              QStringLiteral("dal 18 giugno 2013"),
+              QStringLiteral("art. 28, comma 1, della l. 220/2012"),
+              QStringLiteral("almeno un terzo del valore dell'edificio vale soltanto per gli "
+                             "interventi individuati da un attestato di prestazione energetica o "
+                             "da una diagnosi energetica redatti da un tecnico abilitato"),
+              QStringLiteral("maggioranza dell'art. 1120, comma 2, c.c.: maggioranza degli "
+                             "intervenuti e almeno la metà del valore dell'edificio")},
+             {QStringLiteral("311/2006")}},
             {12, 19, moved, {}},
             {7, 2, moved, {}}};
         for (const auto& row : rows)

@@ -87,15 +87,24 @@ private slots:
         row(2, "2)  Approvazione o modifica delle tabelle millesimali",
             {"Approvazione: maggioranza degli intervenuti e almeno la metà del valore "
              "dell'edificio (art.1136 C.C. 2' comma; Cass. Sez. Un. 18477/2010).",
-             " Rettifica o modifica: all'unanimità; con la stessa maggioranza dell'approvazione "
-             "quando i valori sono conseguenza di un errore o sono alterati per più di un quinto "
-             "dalle mutate condizioni dell'edificio (art.69 Disposizioni di Attuazione)."});
+             " Rettifica o modifica: all'unanimità; con la stessa maggioranza dell'approvazione, "
+             "anche nell'interesse di un solo condomino, quando i valori sono conseguenza di un "
+             "errore oppure quando, per le mutate condizioni di una parte dell'edificio in "
+             "seguito a sopraelevazione, incremento di superfici o incremento o diminuzione delle "
+             "unità immobiliari, il valore proporzionale dell'unità immobiliare anche di un solo "
+             "condomino è alterato per più di un quinto; in questo caso la spesa è a carico di "
+             "chi ha dato luogo alla variazione (art.69 Disposizioni di Attuazione)."});
         row(3,
             "3)  Innovazioni che pregiudicano la sicurezza, alterino il decoro o rendano parti "
             "comuni inservibili (art.1120 C.C. 4' comma)",
-            {"All'unanimità. Poichè si tratta di opere vietate dalla legge possono essere "
-             "realizzate solo",
-             " con l'accordo di tutti i condomini."});
+            {"All'unanimità le innovazioni che alterano il decoro architettonico dell'edificio o "
+             "rendono parti comuni inservibili all'uso o al godimento anche di un solo condomino: "
+             "possono essere realizzate solo con l'accordo di tutti i condomini, non a "
+             "maggioranza.",
+             " Le innovazioni che possono recare pregiudizio alla stabilità o alla sicurezza del "
+             "fabbricato restano vietate anche con l'accordo di tutti i condomini: le norme "
+             "edilizie e di sicurezza proteggono interessi generali, che i privati non possono "
+             "derogare."});
         row(4, "4)  Innovazioni gravose e voluttuarie (art.1121 C.C.)",
             {"Maggioranza degli intervenuti e almeno i due terzi del valore dell'edificio "
              "(art.1136 C.C. 5' comma). Se l'opera è suscettibile di utilizzazione separata, i "
@@ -187,6 +196,71 @@ private slots:
         QVERIFY(f.boxes.passoShownWhole[0]);
         QCOMPARE(f.w->passo->text(), passoIniziale);
         QVERIFY(showsWhole(f.w->passo));
+    }
+
+    // Answers that an earlier reading of the law got wrong: per answer, phrases of the law in
+    // force that must stand in its message and its printout, and old phrases that must be gone.
+    void answersUnderTheLawInForce_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QStringList>("never");
+        // Only the conditions art. 69 lists allow a majority revision, not any change of the
+        // building.
+        QTest::newRow("2")
+            << 2
+            << QStringList{"anche nell'interesse di un solo condomino",
+                           "quando i valori sono conseguenza di un errore",
+                           "per le mutate condizioni di una parte dell'edificio in seguito "
+                           "a sopraelevazione, incremento di superfici o incremento o "
+                           "diminuzione delle unità immobiliari",
+                           "il valore proporzionale dell'unità immobiliare anche di un solo "
+                           "condomino è alterato per più di un quinto"}
+            << QStringList{"dalle mutate condizioni dell'edificio"};
+        // Everyone's agreement lifts the ban on altering the look or making a part unusable, never
+        // the ban on endangering stability or safety.
+        QTest::newRow("3")
+            << 3
+            << QStringList{"alterano il decoro architettonico",
+                           "inservibili all'uso o al godimento anche di un solo condomino",
+                           "solo con l'accordo di tutti i condomini, non a maggioranza",
+                           "pregiudizio alla stabilità o alla sicurezza del fabbricato "
+                           "restano vietate anche con l'accordo di tutti i condomini"}
+            << QStringList{"Poichè si tratta di opere vietate dalla legge"};
+        QTest::newRow("13") << 13
+                            << QStringList{"almeno un terzo del valore dell'edificio",
+                                           "attestato di prestazione energetica o da una diagnosi "
+                                           "energetica di un tecnico abilitato",
+                                           "art.28 della legge n.220/2012"}
+                            << QStringList{"quote millesimali rappresentate dagli intervenuti",
+                                           "145/2013"};
+    }
+    void answersUnderTheLawInForce()
+    {
+        QFETCH(int, k);
+        QFETCH(QStringList, says);
+        QFETCH(QStringList, never);
+        AssembleaWindow f;
+        f.w->cmd[k]->click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        const QString shown = f.boxes.shown[0].prompt;
+        for (const QString& part : says)
+            QVERIFY2(shown.contains(part), qPrintable(part + u'\n' + shown));
+        for (const QString& part : never)
+            QVERIFY2(!shown.contains(part), qPrintable(part + u'\n' + shown));
+
+        f.w->Toolbar1_ButtonClick(4);
+        QCOMPARE(f.desktop.documents.size(), 1);
+        QString error;
+        const auto doc = DocxDocument::read(f.desktop.documents[0], &error);
+        QVERIFY2(doc, qPrintable(error));
+        const QStringList texts = doc->paragraphTexts();
+        const qsizetype caption = texts.indexOf(f.w->cmd[k]->text());
+        QVERIFY(caption > 0);
+        QStringList printed;
+        for (qsizetype i = caption + 1; i < texts.size() && !texts[i].isEmpty(); ++i)
+            printed << texts[i];
+        QCOMPARE(printed.join(CR), shown);
     }
 
     void layout()
