@@ -151,11 +151,21 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    void fileDialogFallsBackToHomeWithoutADocumentsFolder()
+    // A new home has no documents folder: the dialogs make it and start there; only where it
+    // cannot be made (a file in its place) do they start in the home.
+    void fileDialogMakesTheDocumentsFolderOrStartsAtHome()
     {
-        QVERIFY(QDir(documents()).removeRecursively());
         const FileDialogRequest request{QString(), QString(), 1, QStringLiteral("Vemiro-dati-")};
+        QVERIFY(QDir(documents()).removeRecursively());
+        QCOMPARE(startFolder(request), documents());
+        QVERIFY(QFileInfo(documents()).isDir());
+
+        QVERIFY(QDir(documents()).removeRecursively());
+        QFile inTheWay(documents());
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
         QCOMPARE(startFolder(request), QDir::homePath());
+        QVERIFY(inTheWay.remove());
         QVERIFY(QDir(home()).mkpath(QStringLiteral("Documents")));
     }
 };
