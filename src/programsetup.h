@@ -14,14 +14,20 @@ namespace vemiro
 // real windows share it.
 void prepareApplication(QApplication& app);
 
-// Whether the program would start without any display to show its windows on: the platform it
-// draws on (`platform`, QT_QPA_PLATFORM or the -platform argument; empty for the default) is the
-// X11 or Wayland one, and neither DISPLAY nor WAYLAND_DISPLAY names a display. The toolkit would
+// Whether the program would start without any display to show its windows on: every platform
+// it may draw on (`platform`, QT_QPA_PLATFORM or the -platform argument, a list tried in order;
+// empty for the default, X11 or Wayland) is the X11 one with no X display answering (`x11`
+// false) or the Wayland one with no Wayland display there (`wayland` false). The toolkit would
 // then abort with a trace; the program says why instead (displayMissingMessage).
-bool displayMissing(const QByteArray& platform, const QByteArray& display,
-                    const QByteArray& waylandDisplay);
-// The same, read from the program's arguments and environment.
+bool displayMissing(const QByteArray& platform, bool x11, bool wayland);
+// The same, read from the program's arguments and environment: DISPLAY names an X display that
+// is connected to, WAYLAND_DISPLAY a socket (in XDG_RUNTIME_DIR unless a full path) that must
+// exist. A display named but gone (a lost SSH forwarding, a server that ended) counts as none.
 bool displayMissing(int argc, char* argv[]);
-QString displayMissingMessage();
+bool x11DisplayAnswers(const QByteArray& display);
+bool waylandDisplayAnswers(const QByteArray& display, const QByteArray& runtimeDir);
+// The message, naming the displays that were named but did not answer.
+QString displayMissingMessage(const QByteArray& display, const QByteArray& waylandDisplay);
+QString displayMissingMessage(); // from DISPLAY and WAYLAND_DISPLAY
 
 } // namespace vemiro

@@ -4,6 +4,7 @@
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
 #include "platform/controls.h"
+#include "platform/datafile.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 namespace vemiro
 {
@@ -30,9 +30,7 @@ void avvisa(const QString& message)
 std::optional<ArchivioSpese> spese::archivio(const QString& kind, bool avvisando)
 {
     // A series started without picking a file lives in the documents folder.
-    const QString folder = cartella.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : cartella;
+    const QString folder = cartella.isEmpty() ? documentsFolder() : cartella;
     auto a = archiviospese(folder, kind, registro().nomecondominio, serie().datespesa[1]);
     if (const QString* refused = std::get_if<QString>(&a)) {
         if (avvisando)

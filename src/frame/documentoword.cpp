@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <memory>
 
 namespace vemiro::documentoword
@@ -236,8 +235,7 @@ QString outputFolder()
 {
     if (!folderOverride.isEmpty())
         return folderOverride;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Vemiro/Stampe"));
+    return QDir(documentsFolder()).filePath(QStringLiteral("Vemiro/Stampe"));
 }
 
 QString savedFolder()

@@ -1,5 +1,7 @@
 #include "commondialog.h"
 
+#include "datafile.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
-#include <QStandardPaths>
 
 namespace vemiro
 {
@@ -114,8 +115,8 @@ QString startFolder(const FileDialogRequest& request)
     const QFileInfo chosen(request.fileName);
     if (chosen.isAbsolute() && chosen.dir().exists())
         return chosen.absolutePath();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents).exists())
+    const QString documents = documentsFolder();
+    if (QDir(documents).exists())
         return documents;
     return QDir::homePath();
 }

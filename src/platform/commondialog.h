@@ -37,7 +37,8 @@ void setFileDialogs(FileDialogs* dialogs); // nullptr restores the real ones
 std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, bool save);
 
 // The folder a file dialog starts in: the chosen file's folder, or the user's documents folder
-// while no file has been chosen (a bare name such as "Vemiro-dati-").
+// (documentsFolder) while no file has been chosen (a bare name such as "Vemiro-dati-"); the home
+// folder when that cannot be made.
 QString startFolder(const FileDialogRequest& request);
 
 // Turns "Tutti i file (*.*) | *.*|File Vemiro-dati- | Vemiro-dati-*" into Qt name filters.

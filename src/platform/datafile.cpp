@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace vemiro
 {
@@ -84,6 +85,16 @@ std::optional<QString> fileNamePartFault(const QString& part)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return QStringLiteral("contiene un carattere di controllo");
     return std::nullopt;
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return QDir::homePath();
+    // When it cannot be made, the save that needs it says so, naming it.
+    QDir().mkpath(documents);
+    return documents;
 }
 
 QString findDataFile(const QString& fileName)

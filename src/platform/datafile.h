@@ -32,6 +32,12 @@ std::optional<FileError> saveBytes(const QString& path, const QByteArray& bytes)
 // when it can: no '/', NUL or control character, and neither "." nor "..".
 std::optional<QString> fileNamePartFault(const QString& part);
 
+// The user's documents folder, where the program puts what the user has placed nowhere else (a
+// series started without picking a file, printouts, the dialogs' first folder). A new home may
+// have none yet: it is made here, since the program chose it; a folder the user picked is never
+// made. The home folder when the desktop names no documents folder.
+QString documentsFolder();
+
 // Finds a file the program looks up by fixed name: the current folder, the program's folder,
 // then the installed data folder beside it (`<prefix>/share/vemiro` for `<prefix>/bin/vemiro`).
 // Empty when none holds it.

@@ -96,6 +96,9 @@ public:
     int rigacondomino = 1;
     int rigalocale = 1;
     QString nomefile;
+    // Set by the clear: what is typed next may be another condominium, so the next save asks
+    // for the file, proposing nomefile, rather than writing over it unasked.
+    bool chiedinome = false;
     int controllodasalva = 0;
     int condominostampa = 0;
     int ricaricadati = 0;

@@ -31,6 +31,7 @@ void dati::apri_Click()
     const bool stesso = !letto.nomecondominio.isBlank() &&
                         letto.nomecondominio.toText() == registro().nomecondominio.toText();
     nomefile = path;
+    chiedinome = false;
     withOneComputation([&] {
         svuotadati();
         if (stesso)
@@ -62,12 +63,17 @@ void dati::salvadati()
         controllodasalva = 0;
         return;
     }
-    if (nomefile.isEmpty()) {
+    if (nomefile.isEmpty() || chiedinome) {
+        // After a clear the dialog proposes the last file: saving there again is one Enter
+        // away, and the dialog asks before replacing it.
+        if (!nomefile.isEmpty())
+            CommonDialog1.FileName = nomefile;
         CommonDialog1.Filter = QStringLiteral("File Vemiro-dati- | Vemiro-dati-*");
         CommonDialog1.FilterIndex = 1;
         if (!CommonDialog1.ShowSave())
             return;
         nomefile = CommonDialog1.FileName;
+        chiedinome = false;
     }
     if (const auto error = salvafiledati(nomefile, registro()))
         msgbox(error->message, style::Critical);

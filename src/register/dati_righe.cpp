@@ -107,6 +107,7 @@ void dati::cancella_Click()
     svuotadati();
     // What is typed next is a new condominium, not the one the other windows loaded from.
     markRegisterReplaced();
+    chiedinome = !nomefile.isEmpty();
 }
 
 void dati::svuotadati()

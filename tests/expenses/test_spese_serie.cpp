@@ -1,4 +1,5 @@
 #include "spesefixture.h"
+#include "temporaryhome.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,8 @@ private slots:
     void unsavedNumberShowsItsOwnHeader();
     void deletedFileInsideTheSeriesIsNotShownOverAnotherExpense();
     void badFileChangesNothing();
+    void firstSaveMakesOnlyTheFolderTheProgramChose_data();
+    void firstSaveMakesOnlyTheFolderTheProgramChose();
     void noKindNoOpen();
     void screenshotWithASmallSeries();
 };
@@ -239,6 +242,49 @@ void TestSpeseSerie::badFileChangesNothing()
     QCOMPARE(registro().numerocondomini, 2);
     QCOMPARE(registro().nomecondominio, Value(QStringLiteral("Condominio Aurora")));
     QCOMPARE(f.w->cartella, QString());
+}
+
+// A new home has no documents folder yet: a series started without picking a file goes there all
+// the same, while a folder the user picked is never made behind the user's back.
+void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose_data()
+{
+    QTest::addColumn<QString>("picked"); // relative to the home; empty: no file picked
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("documents folder") << QString() << true;
+    QTest::newRow("picked folder gone") << QStringLiteral("archivio/2026") << false;
+}
+
+void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose()
+{
+    QFETCH(QString, picked);
+    QFETCH(bool, saved);
+    TemporaryHome home;
+    QVERIFY(!QFileInfo::exists(home.documents()));
+    SpeseWindow f(unitsRegister({600, 400}));
+    const QString folder = picked.isEmpty() ? home.documents() : home.path(picked);
+    f.w->cartella = picked.isEmpty() ? QString() : folder;
+    f.w->Option2[2]->click(); // the open dialog is cancelled: a new series
+    f.typeHeader(QStringLiteral("100"), QStringLiteral("spesa 1"), QStringLiteral("1/02/2026"));
+    f.w->Option1[1]->click();
+    f.w->tutti->click();
+    f.boxes.shown.clear();
+    f.w->run(QStringLiteral("salva_Click"));
+
+    const QString path = QDir(folder).filePath(
+        nomefilespesa(QStringLiteral("spese"), QStringLiteral("Condominio Aurora"), 2026, 1));
+    QCOMPARE(QFileInfo::exists(folder), saved);
+    QCOMPARE(QFileInfo::exists(path), saved);
+    if (saved) {
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(readBack(path, QStringLiteral("spese")).unita[1].quota,
+                 Value(QStringLiteral("60,00")));
+    } else {
+        QCOMPARE(f.boxes.prompts(),
+                 QStringList{"Impossibile salvare il file \"" + QDir::toNativeSeparators(path) +
+                             "\": la cartella non esiste. Il file precedente, se esisteva, non è "
+                             "stato modificato."});
+        QVERIFY(!QFileInfo::exists(home.path(QStringLiteral("archivio"))));
+    }
 }
 
 void TestSpeseSerie::noKindNoOpen()

@@ -123,6 +123,23 @@ private slots:
             QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), selected);
     }
 
+    // A save dialog that proposes a file opens in its folder with its name selected, and asks
+    // before replacing a file that exists: one Enter then a Yes saves over it.
+    void saveDialogProposesTheNameAndAsksBeforeReplacing()
+    {
+        QVERIFY(QDir(home()).mkpath(QStringLiteral("archivio")));
+        const QString folder = QDir(home()).filePath(QStringLiteral("archivio"));
+        const QString proposed = QDir(folder).filePath(QStringLiteral("Vemiro-dati-Alfa"));
+        const auto dialog =
+            makeFileDialog({QStringLiteral("Salva file"),
+                            QStringLiteral("File Vemiro-dati- | Vemiro-dati-*"), 1, proposed},
+                           true);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(QDir(dialog->directory()).absolutePath(), folder);
+        QCOMPARE(dialog->selectedFiles(), QStringList{proposed});
+        QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
     // Sizes and dates in the file list follow the program's Italian locale, not the system's.
     void fileDialogListsSizesAndDatesInItalian()
     {
@@ -151,11 +168,21 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    void fileDialogFallsBackToHomeWithoutADocumentsFolder()
+    // A new home has no documents folder: the dialogs make it and start there; only where it
+    // cannot be made (a file in its place) do they start in the home.
+    void fileDialogMakesTheDocumentsFolderOrStartsAtHome()
     {
-        QVERIFY(QDir(documents()).removeRecursively());
         const FileDialogRequest request{QString(), QString(), 1, QStringLiteral("Vemiro-dati-")};
+        QVERIFY(QDir(documents()).removeRecursively());
+        QCOMPARE(startFolder(request), documents());
+        QVERIFY(QFileInfo(documents()).isDir());
+
+        QVERIFY(QDir(documents()).removeRecursively());
+        QFile inTheWay(documents());
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
         QCOMPARE(startFolder(request), QDir::homePath());
+        QVERIFY(inTheWay.remove());
         QVERIFY(QDir(home()).mkpath(QStringLiteral("Documents")));
     }
 };

@@ -1,17 +1,36 @@
-# Runs the program with no display at all: it must end at once, not zero, with its own short
-# message and no abort. Usage: cmake -DPROGRAM=<vemiro> -P withoutdisplay.cmake
-unset(ENV{DISPLAY})
+# Runs the program with no display at all, then with a display named that no server stands behind
+# (as after a lost SSH forwarding): each time it must end at once with exit code 1 and its own
+# short message, never the toolkit's abort. Usage: cmake -DPROGRAM=<vemiro> -P withoutdisplay.cmake
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
-execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 60)
-message(STATUS "exit: ${result}\n${out}${err}")
-if(NOT result MATCHES "^[0-9]+$" OR result EQUAL 0)
-  message(FATAL_ERROR "expected a non-zero exit code, got \"${result}\"")
+
+function(expect_refusal display second_line)
+  if(display STREQUAL "")
+    unset(ENV{DISPLAY})
+  else()
+    set(ENV{DISPLAY} "${display}")
+  endif()
+  execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 60)
+  message(STATUS "DISPLAY=\"${display}\", exit: ${result}\n${out}${err}")
+  if(NOT result STREQUAL "1")
+    message(FATAL_ERROR "DISPLAY=\"${display}\": expected exit code 1, got \"${result}\"")
+  endif()
+  if(NOT err MATCHES "^Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n")
+    message(FATAL_ERROR "DISPLAY=\"${display}\": expected the program's own message")
+  endif()
+  string(FIND "${err}" "${second_line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "DISPLAY=\"${display}\": expected \"${second_line}\"")
+  endif()
+  if(err MATCHES "Reinstalling|Aborted|qt.qpa")
+    message(FATAL_ERROR "DISPLAY=\"${display}\": the toolkit's trace was printed")
+  endif()
+endfunction()
+
+expect_refusal("" "(DISPLAY e WAYLAND_DISPLAY non sono impostate)")
+# Display 98: no server listens there on a test machine.
+if(EXISTS /tmp/.X11-unix/X98)
+  message(FATAL_ERROR "an X display :98 exists on this machine: the test needs it absent")
 endif()
-if(NOT err MATCHES "^Vemiro ha bisogno di una sessione grafica")
-  message(FATAL_ERROR "expected the program's own message")
-endif()
-if(err MATCHES "Reinstalling|Aborted|qt.qpa")
-  message(FATAL_ERROR "the toolkit's trace was printed")
-endif()
+expect_refusal(":98" "lo schermo \":98\" (DISPLAY) non risponde")

@@ -4,6 +4,7 @@
 #include "filebytes.h"
 
 #include "frame/modvemiro.h"
+#include "frame/registercommands.h"
 #include "platform/messagebox.h"
 #include "register/filedati.h"
 
@@ -38,6 +39,22 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Types a one-unit, one-room condominium into the cleared window, as the user does.
+void typeOneUnit(dati* w, const QString& name)
+{
+    typeAtEnd(w->nome, name);
+    typeAtEnd(w->nomcond[1], QStringLiteral("Bianchi"));
+    typeAtEnd(w->indir[1], QStringLiteral("via Roma 1"));
+    typeAtEnd(w->pian[1], QStringLiteral("1"));
+    w->Option1[1]->click();
+    typeAtEnd(w->nom[1], QStringLiteral("Cucina"));
+    typeAtEnd(w->sup[1], QStringLiteral("12"));
+    for (TextBox* box :
+         {w->dest[1], w->pia[1], w->ori[1], w->pros[1], w->lum[1], w->funz[1], w->vol[1]})
+        typeAtEnd(box, QStringLiteral("1"));
+    typeAtEnd(w->rad[1], QStringLiteral("30"));
 }
 
 } // namespace
@@ -281,6 +298,74 @@ private slots:
         QCOMPARE(f.dialogs.asked.size(), 3);
         QCOMPARE(fileBytes(other), written);
         QCOMPARE(fileBytes(path), before);
+    }
+
+    // After "Cancella dati finestra" what is typed may be another condominium: the next save
+    // asks for the file, proposing the last one, instead of writing over it unasked. Once a
+    // file is chosen, saves go to it without a dialog again. The expense window's clear empties
+    // the register through the register's own command, with the same effect.
+    void saveAfterClearAsksProposingTheLastFile_data()
+    {
+        QTest::addColumn<bool>("fromExpenses");
+        QTest::addColumn<QString>("answer"); // "cancel", "same", "new"
+        QTest::newRow("cancelled") << false << "cancel";
+        QTest::newRow("same file confirmed") << false << "same";
+        QTest::newRow("new name") << false << "new";
+        QTest::newRow("expense window's clear, cancelled") << true << "cancel";
+        QTest::newRow("expense window's clear, new name") << true << "new";
+    }
+    void saveAfterClearAsksProposingTheLastFile()
+    {
+        QFETCH(bool, fromExpenses);
+        QFETCH(QString, answer);
+        QTemporaryDir folder;
+        const QString alfa = folder.filePath(QStringLiteral("Vemiro-dati-Alfa"));
+        const QString beta = folder.filePath(QStringLiteral("Vemiro-dati-Beta"));
+        registrocondominio reg = sevenUnits();
+        reg.nomecondominio = Value(QStringLiteral("Alfa"));
+        QVERIFY(!salvafiledati(alfa, reg));
+        const QByteArray before = fileBytes(alfa);
+        DatiWindow f;
+        f.dialogs.files << alfa;
+        f.w->apri_Click();
+        if (fromExpenses)
+            registerCommands()->cancella_Click();
+        else
+            f.w->run(QStringLiteral("cancella_Click"));
+        typeOneUnit(f.w, QStringLiteral("Beta"));
+        if (answer == "cancel")
+            f.dialogs.files << std::nullopt;
+        else
+            f.dialogs.files << (answer == "same" ? alfa : beta);
+
+        QVERIFY(f.w->run(QStringLiteral("salva_Click")));
+        QCOMPARE(f.boxes.prompts(), QStringList());
+        QCOMPARE(f.dialogs.asked.size(), 2);
+        QCOMPARE(f.dialogs.asked[1].kind, QStringLiteral("save"));
+        QCOMPARE(f.dialogs.asked[1].request.title, QStringLiteral("Salva file"));
+        QCOMPARE(f.dialogs.asked[1].request.fileName, alfa);
+        if (answer == "cancel") {
+            QCOMPARE(folderFiles(folder.path()),
+                     (std::map<QString, QByteArray>{{QStringLiteral("Vemiro-dati-Alfa"), before}}));
+            // Still unsettled: the next save asks again.
+            f.w->salva_Click();
+            QCOMPARE(f.dialogs.asked.size(), 3);
+            QCOMPARE(fileBytes(alfa), before);
+            return;
+        }
+        const QString written = answer == "same" ? alfa : beta;
+        const RegisterRead read = leggifiledati(written);
+        QVERIFY(std::holds_alternative<registrocondominio>(read));
+        QCOMPARE(std::get<registrocondominio>(read).nomecondominio, Value(QStringLiteral("Beta")));
+        if (answer == "new")
+            QCOMPARE(fileBytes(alfa), before);
+
+        // A further save goes to the file chosen, silently.
+        typeAtEnd(f.w->nomcond[1], QStringLiteral(" Rossi"));
+        f.w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 2);
+        QCOMPARE(std::get<registrocondominio>(leggifiledati(written)).nomecondomino[1],
+                 Value(QStringLiteral("Bianchi Rossi")));
     }
 
     void newWindowSaveOffersTheDefaultName()

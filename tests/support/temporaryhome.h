@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace vemiro::testing
+{
+
+// An empty home folder of its own while it lives, as a new user's on a minimal system: no
+// documents folder and no desktop settings naming one, so the desktop's documents folder is
+// home/Documents and does not exist yet. The previous home and settings come back at the end.
+class TemporaryHome
+{
+public:
+    TemporaryHome()
+        : savedHome(qgetenv("HOME")), savedConfig(qgetenv("XDG_CONFIG_HOME")),
+          hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", folder.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", path(QStringLiteral(".config")).toUtf8());
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", savedHome);
+        if (hadConfig)
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+    QString path(const QString& name = QString()) const
+    {
+        return name.isEmpty() ? folder.path() : QDir(folder.path()).filePath(name);
+    }
+    QString documents() const { return path(QStringLiteral("Documents")); }
+
+private:
+    QTemporaryDir folder;
+    QByteArray savedHome;
+    QByteArray savedConfig;
+    bool hadConfig;
+};
+
+} // namespace vemiro::testing
