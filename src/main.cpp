@@ -10,6 +10,10 @@ using namespace vemiro;
 
 int main(int argc, char* argv[])
 {
+    if (dataCheckAsked(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return printDataFiles();
+    }
     // Without a display the toolkit would abort with a trace that tells the user nothing.
     if (displayMissing(argc, argv)) {
         std::fputs(displayMissingMessage().toLocal8Bit().constData(), stderr);

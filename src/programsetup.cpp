@@ -1,13 +1,18 @@
 #include "programsetup.h"
 
+#include "frame/frmsplash.h"
+#include "frame/frmtip.h"
 #include "frame/modvemiro.h"
+#include "platform/datafile.h"
 #include "platform/designfonts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <xcb/xcb.h>
@@ -136,6 +141,23 @@ QString displayMissingMessage(const QByteArray& display, const QByteArray& wayla
     return QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n"
                           "Nessuno schermo disponibile") +
            why + u'\n';
+}
+
+bool dataCheckAsked(int argc, char* argv[])
+{
+    return argc == 2 && QByteArray(argv[1]) == "--verifica-dati";
+}
+
+int printDataFiles()
+{
+    int missing = 0;
+    for (const char* name : {fileMusica, fileSuggerimenti}) {
+        const QString path = findDataFile(QString::fromLatin1(name));
+        missing += path.isEmpty();
+        std::printf("%s: %s\n", name,
+                    path.isEmpty() ? "non trovato" : QFile::encodeName(path).constData());
+    }
+    return missing ? 1 : 0;
 }
 
 QString displayMissingMessage()

@@ -30,4 +30,11 @@ bool waylandDisplayAnswers(const QByteArray& display, const QByteArray& runtimeD
 QString displayMissingMessage(const QByteArray& display, const QByteArray& waylandDisplay);
 QString displayMissingMessage(); // from DISPLAY and WAYLAND_DISPLAY
 
+// `vemiro --verifica-dati` prints where the program finds each file it ships and reads by name
+// (the tune and the tips) and ends, without a window or a display: 0 when it finds them all,
+// 1 otherwise. It lets an installation be checked from any folder.
+bool dataCheckAsked(int argc, char* argv[]);
+// Needs the application object, for the program's own folder.
+int printDataFiles();
+
 } // namespace vemiro

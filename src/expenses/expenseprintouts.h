@@ -35,6 +35,7 @@ struct ExpensePrintoutWindow : GuidanceLine {
     // window loaded or started, and a distribution on its data gives them.
     Required<bool()> quotecorrenti;
 };
+static_assert(RequiresEveryElement<ExpensePrintoutWindow>);
 
 // The distribution of the current expense. While `stampainserie` is 1 the window then steps to
 // each following expense and adds its distribution to the same document, until it reaches an

@@ -108,7 +108,7 @@ frmSplash::frmSplash(QWidget* parent) : Form(QStringLiteral("frmSplash"), parent
 
 void frmSplash::Form_Load()
 {
-    MMControl1.FileName = findDataFile(QStringLiteral("Internet.mid"));
+    MMControl1.FileName = findDataFile(QString::fromLatin1(fileMusica));
     MMControl1.setCommand(QStringLiteral("open"));
     MMControl1.setCommand(QStringLiteral("play"));
     inizializza();

@@ -41,4 +41,7 @@ private:
     void adattaEtichette();
 };
 
+// The name of the start-up tune's file.
+inline constexpr const char* fileMusica = "Internet.mid";
+
 } // namespace vemiro

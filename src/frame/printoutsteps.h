@@ -14,6 +14,7 @@ struct GuidanceLine {
     Required<QString()> passo;                   // the guidance line's text
     Required<void(const QString&)> impostapasso; // writes the guidance line
 };
+static_assert(RequiresEveryElement<GuidanceLine>);
 
 } // namespace vemiro
 

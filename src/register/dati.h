@@ -102,6 +102,9 @@ public:
     int controllodasalva = 0;
     int condominostampa = 0;
     int ricaricadati = 0;
+    // How many times the window has computed the millesimi: lets the tests see what a command
+    // costs.
+    int computations = 0;
 
     // Header.
     QLabel* lb1 = nullptr;

@@ -274,6 +274,7 @@ void dati::withOneComputation(const std::function<void()>& fill)
 
 void dati::calcolamillesimi()
 {
+    ++computations;
     registrocondominio& reg = registro();
     if (!vemiro::calcolamillesimi(reg))
         return;

@@ -21,6 +21,7 @@ namespace vemiro
 struct PrintoutWindow : GuidanceLine {
     Required<void()> scorricondomini; // pages the unit grid (N > 5 only)
 };
+static_assert(RequiresEveryElement<PrintoutWindow>);
 
 // Every unit's analytic table, or unit `condominostampa` alone when it is 1 or more; leaves
 // `condominostampa` at 0 however it ends. With no units only a message is shown.

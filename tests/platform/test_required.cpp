@@ -32,6 +32,51 @@ static_assert(!std::is_default_constructible_v<Required<void()>>);
 // Nor does a function of the wrong kind, or a bare null.
 static_assert(!std::is_constructible_v<Required<int(int)>, decltype(writeText)>);
 static_assert(!std::is_constructible_v<Required<void()>, std::nullptr_t>);
+
+// An interface whose every element is Required passes the check its structs assert; one element
+// that can be built from nothing, wherever it stands, fails it, even where leaving it out of an
+// initialiser would fail to compile for another reason (the elements after it shifting).
+struct Plain {
+    std::function<void()> apri;
+};
+struct PlainFirst {
+    std::function<void()> apri;
+    Required<int(int)> doppio;
+};
+struct PlainInTheMiddle {
+    Required<int(int)> doppio;
+    std::function<void()> apri;
+    Required<void(QString&)> scrivi;
+};
+struct PlainLast : Interface {
+    std::function<void()> apri;
+};
+struct NumberInTheMiddle : Interface {
+    int numero;
+    Required<bool()> pronto;
+};
+struct Derived : Interface {
+    Required<bool()> pronto;
+};
+// A base is one element: its own members are checked where it asserts the check for itself.
+struct PlainInBase {
+    std::function<void()> apri;
+    Required<void()> chiudi;
+};
+struct OnPlainInBase : PlainInBase {
+    Required<void()> salva;
+};
+static_assert(RequiresEveryElement<Interface>);
+static_assert(RequiresEveryElement<Derived>);
+static_assert(!RequiresEveryElement<Plain>);
+static_assert(!RequiresEveryElement<PlainFirst>);
+static_assert(!RequiresEveryElement<PlainInTheMiddle>);
+static_assert(!RequiresEveryElement<PlainLast>);
+static_assert(!RequiresEveryElement<NumberInTheMiddle>);
+static_assert(!RequiresEveryElement<PlainInBase>);
+static_assert(RequiresEveryElement<OnPlainInBase>);
+static_assert(!RequiresEveryElement<Required<void()>>);
+static_assert(!RequiresEveryElement<std::function<void()>>);
 #endif
 
 } // namespace

@@ -65,20 +65,23 @@ private slots:
         QVERIFY(showsProgramPicture(box.get()));
     }
 
-    // The installed menu entry names the program and its picture as the windows do, so that the
-    // desktop ties the windows to it.
+    // The installed menu entry bears the name the windows give as their desktop file and names
+    // the program as the windows do, so that the desktop ties the windows to it. Its program
+    // and picture paths are filled in at install time (program_install checks them).
     void menuEntryAgreesWithTheWindows()
     {
         const QDir source(qEnvironmentVariable("VEMIRO_TEST_SOURCE"));
-        QSettings entry(source.filePath(QStringLiteral("resources/vemiro.desktop")),
+        QSettings entry(source.filePath(QStringLiteral("resources/") +
+                                        QGuiApplication::desktopFileName() +
+                                        QStringLiteral(".desktop.in")),
                         QSettings::IniFormat);
+        QCOMPARE(entry.status(), QSettings::NoError);
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(entry.value(QStringLiteral("Name")).toString(), identity().nomeprogramma);
-        QCOMPARE(entry.value(QStringLiteral("Icon")).toString(),
-                 QGuiApplication::desktopFileName());
         QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(),
                  QCoreApplication::applicationName());
-        QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("vemiro"));
+        QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("@VEMIRO_EXEC@"));
+        QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), QStringLiteral("@VEMIRO_ICON@"));
     }
 };
 

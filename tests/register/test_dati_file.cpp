@@ -111,6 +111,35 @@ private slots:
         QCOMPARE(registro().millesimi[1], Value(142.857));
     }
 
+    // Filling both grids from the file stores some sixty cells, each of which asks for the
+    // tables: an open computes them once, after the fill, whether the file holds another
+    // condominium or the one in use, and so does the next open.
+    void openComputesTheMillesimiOnce()
+    {
+        const QString aurora = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(aurora, sevenUnits()));
+        registrocondominio other = sevenUnits();
+        other.nomecondominio = Value(QStringLiteral("Condominio Borea"));
+        other.superficielocale.set(1, 1, Value(QStringLiteral("20")));
+        const QString borea = dir.filePath(QStringLiteral("Vemiro-dati-borea"));
+        QVERIFY(!salvafiledati(borea, other));
+
+        DatiWindow f;
+        const struct {
+            QString file;
+            double millesimi; // of unit 1
+        } opens[] = {{aurora, 142.857}, {aurora, 142.857}, {borea, 176.166}, {aurora, 142.857}};
+        for (const auto& open : opens) {
+            f.dialogs.files << open.file;
+            const int before = f.w->computations;
+            QVERIFY(f.w->run(QStringLiteral("apri_Click")));
+            QCOMPARE(f.w->nomefile, open.file);
+            QCOMPARE(f.w->computations - before, 1);
+            QCOMPARE(registro().millesimi[1], Value(open.millesimi));
+        }
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
     void badFileLeavesTheWindowAsItWas_data()
     {
         QTest::addColumn<QByteArray>("bytes");
