@@ -129,11 +129,12 @@ struct TwoCondominiums {
             window->cartella = folder.path();
         return window;
     }
-    // Budget expense 1 of the condominium in use, typed and saved in the expense window with
-    // the units ticked, by millesimi.
-    void saveBudgetExpense(spese* w, const QString& amount, const QList<int>& ticked)
+    // Expense 1 of a new series of the kind given (1 budget, 2 actual expenses) of the
+    // condominium in use, typed and saved in the expense window with the units ticked, by
+    // millesimi.
+    void saveExpense(spese* w, int kind, const QString& amount, const QList<int>& ticked)
     {
-        w->Option2[1]->click(); // no file picked: a new series
+        w->Option2[kind]->click(); // no file picked: a new series
         w->spesatotale->setText(amount);
         w->tipospesa->setText(QStringLiteral("pulizia"));
         w->dataspesa->setText(QStringLiteral("10/03/2026"));
@@ -178,7 +179,7 @@ private slots:
         program.openRegister(QStringLiteral("Aurora"));
         spese* w = program.reach<spese>(2, false);
         QVERIFY(w);
-        program.saveBudgetExpense(w, QStringLiteral("1000"), auroraTicked);
+        program.saveExpense(w, 1, QStringLiteral("1000"), auroraTicked);
         const SpesaLetta aurora =
             readBack(program.expensePath(QStringLiteral("preventivi"), "Aurora", 1), "preventivi");
         QCOMPARE(aurora.unita[1].quota,
@@ -204,7 +205,7 @@ private slots:
         }
 
         program.boxes.shown.clear();
-        program.saveBudgetExpense(w, QStringLiteral("1000"), {1, 2, 3});
+        program.saveExpense(w, 1, QStringLiteral("1000"), {1, 2, 3});
         QCOMPARE(program.boxes.prompts(), QStringList());
         const SpesaLetta borea =
             readBack(program.expensePath(QStringLiteral("preventivi"), "Borea", 1), "preventivi");
@@ -235,13 +236,7 @@ private slots:
         TwoCondominiums program;
         program.openRegister(QStringLiteral("Aurora"));
         spese* expenses = program.reach<spese>(2, false);
-        expenses->Option2[2]->click();
-        expenses->spesatotale->setText(QStringLiteral("100"));
-        expenses->tipospesa->setText(QStringLiteral("luce"));
-        expenses->dataspesa->setText(QStringLiteral("10/03/2026"));
-        expenses->Option1[1]->click();
-        expenses->tutti->click();
-        expenses->run(QStringLiteral("salva_Click"));
+        program.saveExpense(expenses, 2, QStringLiteral("100"), {1, 2});
         const QString auroraFile = program.expensePath(QStringLiteral("spese"), "Aurora", 1);
         QVERIFY(QFileInfo::exists(auroraFile));
         if (!firstOpening) {
@@ -297,7 +292,7 @@ private slots:
         TwoCondominiums program;
         program.openRegister(QStringLiteral("Aurora"));
         spese* expenses = program.reach<spese>(2, false);
-        program.saveBudgetExpense(expenses, QStringLiteral("1000"), {1, 2});
+        program.saveExpense(expenses, 1, QStringLiteral("1000"), {1, 2});
         finestraprincipale* form = expenses;
         if (window == QLatin1String("pagamenti")) {
             Forms::instance().show(QStringLiteral("dati"));
