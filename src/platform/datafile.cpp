@@ -92,9 +92,15 @@ QString documentsFolder()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         return QDir::homePath();
-    // When it cannot be made, the save that needs it says so, naming it.
-    QDir().mkpath(documents);
-    return documents;
+    const QFileInfo folder(QDir::cleanPath(documents));
+    // Only the last level is made, and only inside a folder that is there: a documents folder on
+    // a drive that is not mounted must not appear on the local disk, where a save would go
+    // unseen. Without a home (HOME unset) the system's guess is the root's "Documents": nothing
+    // is made. The save that needs it then says the folder does not exist, naming it.
+    const bool homeKnown = !qEnvironmentVariableIsEmpty("HOME");
+    if (homeKnown && !folder.exists() && QFileInfo(folder.absolutePath()).isDir())
+        QDir().mkdir(folder.absoluteFilePath());
+    return folder.absoluteFilePath();
 }
 
 QString findDataFile(const QString& fileName)

@@ -245,23 +245,33 @@ void TestSpeseSerie::badFileChangesNothing()
 }
 
 // A new home has no documents folder yet: a series started without picking a file goes there all
-// the same, while a folder the user picked is never made behind the user's back.
+// the same, while a folder the user picked is never made behind the user's back. Of the documents
+// folder only the last level is made: one named on a drive that is not mounted stays unmade.
 void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose_data()
 {
-    QTest::addColumn<QString>("picked"); // relative to the home; empty: no file picked
+    QTest::addColumn<QString>("picked");    // relative to the home; empty: no file picked
+    QTest::addColumn<QString>("documents"); // named by the desktop, relative to the home
     QTest::addColumn<bool>("saved");
-    QTest::newRow("documents folder") << QString() << true;
-    QTest::newRow("picked folder gone") << QStringLiteral("archivio/2026") << false;
+    QTest::newRow("documents folder") << QString() << QString() << true;
+    QTest::newRow("documents folder named") << QString() << QStringLiteral("Documenti") << true;
+    QTest::newRow("documents on a drive not mounted")
+        << QString() << QStringLiteral("mnt/nas/Documenti") << false;
+    QTest::newRow("picked folder gone") << QStringLiteral("archivio/2026") << QString() << false;
 }
 
 void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose()
 {
     QFETCH(QString, picked);
+    QFETCH(QString, documents);
     QFETCH(bool, saved);
     TemporaryHome home;
     QVERIFY(!QFileInfo::exists(home.documents()));
+    if (!documents.isEmpty())
+        home.nameDocuments(home.path(documents));
     SpeseWindow f(unitsRegister({600, 400}));
-    const QString folder = picked.isEmpty() ? home.documents() : home.path(picked);
+    const QString folder = !picked.isEmpty()     ? home.path(picked)
+                           : documents.isEmpty() ? home.documents()
+                                                 : home.path(documents);
     f.w->cartella = picked.isEmpty() ? QString() : folder;
     f.w->Option2[2]->click(); // the open dialog is cancelled: a new series
     f.typeHeader(QStringLiteral("100"), QStringLiteral("spesa 1"), QStringLiteral("1/02/2026"));
@@ -284,6 +294,7 @@ void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose()
                              "\": la cartella non esiste. Il file precedente, se esisteva, non è "
                              "stato modificato."});
         QVERIFY(!QFileInfo::exists(home.path(QStringLiteral("archivio"))));
+        QVERIFY(!QFileInfo::exists(home.path(QStringLiteral("mnt"))));
     }
 }
 

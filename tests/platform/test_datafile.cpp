@@ -1,10 +1,13 @@
 #include "platform/datafile.h"
+#include "temporaryhome.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vemiro;
+using namespace vemiro::testing;
 
 // The reasons given for a file that cannot be read or written are Italian, whatever the system's
 // own language.
@@ -88,6 +91,47 @@ private slots:
         const QString path =
             findDataFile(name, dir.filePath(QStringLiteral("lavoro")), dir.filePath("prefix/bin"));
         QCOMPARE(path, found.isEmpty() ? QString() : QDir(dir.filePath(found)).filePath(name));
+    }
+
+    // The documents folder the program picks itself is made only as its last level, inside a
+    // folder that is there: one named on a drive that is not mounted, or guessed without a home,
+    // is never made on the local disk.
+    void documentsFolderMakesOnlyItsLastLevel_data()
+    {
+        QTest::addColumn<QString>("named");    // by the desktop, relative to the home; empty: none
+        QTest::addColumn<QString>("expected"); // relative to the home
+        QTest::addColumn<bool>("made");
+        QTest::newRow("new home") << QString() << QStringLiteral("Documents") << true;
+        QTest::newRow("named in the home")
+            << QStringLiteral("Documenti") << QStringLiteral("Documenti") << true;
+        QTest::newRow("named on a drive not mounted")
+            << QStringLiteral("mnt/nas/Documenti") << QStringLiteral("mnt/nas/Documenti") << false;
+    }
+    void documentsFolderMakesOnlyItsLastLevel()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, expected);
+        QFETCH(bool, made);
+        TemporaryHome home;
+        if (!named.isEmpty())
+            home.nameDocuments(home.path(named));
+        QCOMPARE(documentsFolder(), home.path(expected));
+        QCOMPARE(QFileInfo(home.path(expected)).isDir(), made);
+        QCOMPARE(QFileInfo::exists(home.path(QStringLiteral("mnt"))), false);
+    }
+
+    void documentsFolderWithoutAHomeMakesNothing()
+    {
+        TemporaryHome home; // brings HOME back at the end
+        qunsetenv("HOME");
+        const QString guessed = QStringLiteral("/Documents");
+        const bool there = QFileInfo::exists(guessed);
+        const QString chosen = documentsFolder();
+        const bool madeNow = !there && QFileInfo::exists(guessed);
+        if (madeNow)
+            QDir().rmdir(guessed);
+        QCOMPARE(chosen, guessed);
+        QVERIFY2(!madeNow, "the root's Documents was made");
     }
 };
 

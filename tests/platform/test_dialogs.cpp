@@ -169,7 +169,7 @@ private slots:
     }
 
     // A new home has no documents folder: the dialogs make it and start there; only where it
-    // cannot be made (a file in its place) do they start in the home.
+    // cannot be made (a file in its place, a drive not mounted) do they start in the home.
     void fileDialogMakesTheDocumentsFolderOrStartsAtHome()
     {
         const FileDialogRequest request{QString(), QString(), 1, QStringLiteral("Vemiro-dati-")};
@@ -184,6 +184,17 @@ private slots:
         QCOMPARE(startFolder(request), QDir::homePath());
         QVERIFY(inTheWay.remove());
         QVERIFY(QDir(home()).mkpath(QStringLiteral("Documents")));
+
+        // Named by the desktop on a drive that is not mounted: nothing is made, home it is.
+        const QString config = QDir(home()).filePath(QStringLiteral(".config"));
+        QVERIFY(QDir().mkpath(config));
+        QFile dirs(QDir(config).filePath(QStringLiteral("user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + home().toUtf8() + "/mnt/nas/Documenti\"\n");
+        dirs.close();
+        QCOMPARE(startFolder(request), QDir::homePath());
+        QVERIFY(!QFileInfo::exists(QDir(home()).filePath(QStringLiteral("mnt"))));
+        QVERIFY(dirs.remove());
     }
 };
 

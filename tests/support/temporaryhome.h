@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -37,6 +38,15 @@ public:
         return name.isEmpty() ? folder.path() : QDir(folder.path()).filePath(name);
     }
     QString documents() const { return path(QStringLiteral("Documents")); }
+
+    // Names the documents folder as the desktop's user folders do (user-dirs.dirs).
+    void nameDocuments(const QString& folder) const
+    {
+        QDir().mkpath(path(QStringLiteral(".config")));
+        QFile dirs(path(QStringLiteral(".config/user-dirs.dirs")));
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write("XDG_DOCUMENTS_DIR=\"" + folder.toUtf8() + "\"\n");
+    }
 
 private:
     QTemporaryDir folder;
