@@ -333,7 +333,16 @@ private slots:
               QStringLiteral("per soddisfare esigenze di interesse condominiale"),
               QStringLiteral("la convocazione dell'assemblea deve indicare, a pena di nullità, le "
                              "parti comuni oggetto della modificazione e la nuova destinazione "
-                             "d'uso")},
+                             "d'uso"),
+              QStringLiteral("affissa per almeno trenta giorni consecutivi nei locali di maggior "
+                             "uso comune"),
+              QStringLiteral("lettera raccomandata o equipollenti mezzi telematici, in modo da "
+                             "pervenire almeno venti giorni prima della data dell'assemblea"),
+              QStringLiteral("la deliberazione deve dichiarare espressamente che questi "
+                             "adempimenti sono stati effettuati"),
+              QStringLiteral("vietate le modifiche che possono recare pregiudizio alla stabilità o "
+                             "alla sicurezza del fabbricato o che ne alterano il decoro "
+                             "architettonico")},
              {}},
             {9,
              3,
@@ -344,19 +353,23 @@ private slots:
                              "metà in misura proporzionale all'altezza di ciascun piano dal "
                              "suolo")},
              {}},
-            // The reduced majority now needs an energy certificate or audit. What secondary
-            // sources say of the 2006 decree was not confirmed and is not stated.
+            // The reduced majority needs an energy certificate or audit. That condition is older
+            // than the 2012 reform, which changed only the majority: it is not dated. What
+            // secondary sources say of the 2006 decree was not confirmed and is not stated.
             {29,
              10,
-             {QStringLiteral("testo originario dell'art. 26, comma 2, della l. 10/1991"),
-              QStringLiteral("dal 18 giugno 2013"),
-              QStringLiteral("art. 28, comma 1, della l. 220/2012"),
+             {QStringLiteral("la sentenza applica un testo anteriore dell'art. 26, comma 2, della "
+                             "l. 10/1991"),
+              QStringLiteral("nel testo oggi in vigore (modificato da ultimo, per la maggioranza, "
+                             "dall'art. 28, comma 1, della l. 220/2012, dal 18 giugno 2013) la "
+                             "maggioranza ridotta"),
               QStringLiteral("almeno un terzo del valore dell'edificio vale soltanto per gli "
                              "interventi individuati da un attestato di prestazione energetica o "
                              "da una diagnosi energetica redatti da un tecnico abilitato"),
               QStringLiteral("maggioranza dell'art. 1120, comma 2, c.c.: maggioranza degli "
                              "intervenuti e almeno la metà del valore dell'edificio")},
-             {QStringLiteral("311/2006")}},
+             {QStringLiteral("311/2006"), QStringLiteral("testo originario"),
+              QStringLiteral("dal 18 giugno 2013, nel testo modificato")}},
             {12, 19, moved, {}},
             {7, 2, moved, {}}};
         for (const auto& row : rows)
