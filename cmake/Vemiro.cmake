@@ -19,9 +19,14 @@ function(vemiro_tests library)
     add_executable(${target} ${test_source} ${helpers})
     target_link_libraries(${target} PRIVATE ${library} testsupport Qt6::Test)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    add_test(NAME ${target} COMMAND ${target})
+    vemiro_add_test(${target} $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEMIRO_TEST_SOURCE=${CMAKE_SOURCE_DIR}"
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TIMEOUT 300)
   endforeach()
+endfunction()
+
+# Every test runs in a new, empty home of its own: nothing it writes lands in the runner's home.
+function(vemiro_add_test name)
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/ownhome ${ARGN})
 endfunction()
