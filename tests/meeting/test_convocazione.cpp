@@ -480,6 +480,30 @@ private slots:
         QCOMPARE(f.dialogs.asked.size(), 2);
     }
 
+    // After a clear, a file chosen that cannot be written leaves the question open: the next
+    // save asks again, and never writes over the last notice unasked.
+    void failedSaveAfterClearAsksAgain()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        const QString uno = f.path(QStringLiteral("Vemiro-avvisi-uno"));
+        f.dialogs.files << uno;
+        w->salva_Click();
+        const QByteArray before = fileBytes(uno);
+        w->cancella_Click();
+        typeAtEnd(w->notes, QStringLiteral("secondo avviso"));
+        f.dialogs.files << f.path(QStringLiteral("manca/Vemiro-avvisi-due"));
+        w->salva_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.boxes.lastPrompt().startsWith(QStringLiteral("Impossibile salvare il file")));
+        QCOMPARE(w->nomefile, uno);
+
+        w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 3);
+        QCOMPARE(f.dialogs.asked.last().request.fileName, uno);
+        QCOMPARE(fileBytes(uno), before);
+    }
+
     void cancelledSaveWritesNothing()
     {
         ConvocazioneWindow f;

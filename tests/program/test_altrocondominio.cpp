@@ -416,17 +416,23 @@ private slots:
     }
 
     // Aurora's actual expense saved with payment dates, the expense or payments window in sight
-    // with it, Borea read: brought back, the window starts from Borea, and what is then typed and
-    // saved there holds Borea's units only, in the file and in memory, with no date of Aurora's.
+    // with it, Borea read. Typed into and saved at once, before its activation is handled, the
+    // window refuses the save and writes nothing; brought back first, it starts from Borea. What
+    // is then typed and saved holds Borea's units only, in the file and in memory, with no date
+    // of Aurora's.
     void typedAfterAnotherRegisterSavesNothingOfTheOld_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("spese") << "spese";
-        QTest::newRow("pagamenti") << "pagamenti";
+        QTest::addColumn<bool>("broughtBack");
+        for (const char* window : {"spese", "pagamenti"}) {
+            QTest::addRow("%s, brought back", window) << QString::fromUtf8(window) << true;
+            QTest::addRow("%s, typed at once", window) << QString::fromUtf8(window) << false;
+        }
     }
     void typedAfterAnotherRegisterSavesNothingOfTheOld()
     {
         QFETCH(QString, window);
+        QFETCH(bool, broughtBack);
         TwoCondominiums program;
         program.openRegister(QStringLiteral("Aurora"));
         spese* expenses = program.reach<spese>(2, false);
@@ -447,9 +453,28 @@ private slots:
         TwoCondominiums::bringBack(program.register_);
         program.openRegister(QStringLiteral("Borea"));
         program.boxes.shown.clear();
+        const auto folderBefore = folderFiles(program.folder.path());
 
-        TwoCondominiums::bringBack(form);
+        if (broughtBack) {
+            TwoCondominiums::bringBack(form);
+        } else {
+            if (form == expenses) {
+                typeAtEnd(expenses->spesatotale, QStringLiteral("0"));
+                typeAtEnd(expenses->tipospesa, QStringLiteral(" delle scale"));
+            } else {
+                typeAtEnd(payments->soll[1], QStringLiteral("05/03/2026"));
+            }
+            form->run(QStringLiteral("salva_Click"));
+            QCOMPARE(folderFiles(program.folder.path()), folderBefore);
+        }
         QCOMPARE(program.boxes.prompts().size(), 1);
+        QVERIFY(serie().importospesa[1].isBlank());
+        QVERIFY(serie().descrizionespesa[1].isBlank());
+        for (int k = 1; k <= 2; ++k) {
+            QVERIFY(serie().quota[k].isBlank());
+            QVERIFY(serie().pagato[k].isBlank());
+            QVERIFY(serie().sollecito[k].isBlank());
+        }
         TwoCondominiums::bringBack(expenses);
         expenses->cartella = program.folder.path(); // started again, the window has no folder
         program.saveExpense(expenses, 2, QStringLiteral("1000"), {1, 2, 3});
