@@ -53,8 +53,8 @@ void convocazione::salvaconnome()
     salvaavviso();
 }
 
-// The file name is kept only once the notice is really written there; a failed save says why
-// and the next save asks again.
+// The file name is kept, and a clear's question settled, only once the notice is really written
+// there: after a failed save says why, the next save asks again as this one did.
 void convocazione::salvaavviso()
 {
     controllodasalva = 1;
