@@ -150,22 +150,40 @@ unsigned long long serieazzerata(seriespese& s)
 QString messaggioaltrocondominio(const QString& finestra, int n, const QString& prima,
                                  const QString& ora)
 {
-    const QString cambio =
-        ora.isEmpty()
-            ? QStringLiteral("Nel frattempo i dati del condominio in uso sono stati cancellati.")
-            : QStringLiteral("Nel frattempo il condominio in uso è cambiato: ora è \"%1\".")
-                  .arg(ora);
-    const QString spesa =
-        prima.isEmpty()
-            ? QStringLiteral("La spesa n.%1").arg(numberText(n))
-            : QStringLiteral("La spesa n.%1 del condominio \"%2\"").arg(numberText(n), prima);
+    // The same name again: the register was replaced meanwhile and then came back, so what the
+    // window shows is of the register read before, not of another condominium.
+    const bool stessonome = !ora.isEmpty() && prima == ora;
+    QString cambio;
+    if (ora.isEmpty())
+        cambio =
+            QStringLiteral("Nel frattempo i dati del condominio in uso sono stati cancellati.");
+    else if (stessonome)
+        cambio = QStringLiteral("Nel frattempo è stato letto un altro registro e poi di nuovo "
+                                "quello del condominio \"%1\" (oppure i dati del condominio sono "
+                                "stati cancellati e digitati di nuovo).")
+                     .arg(ora);
+    else
+        cambio =
+            QStringLiteral("Nel frattempo il condominio in uso è cambiato: ora è \"%1\".").arg(ora);
+    QString spesa;
+    if (stessonome)
+        spesa = QStringLiteral("La spesa n.%1 mostrata nella finestra %2 era stata caricata dal "
+                               "registro di prima")
+                    .arg(numberText(n), finestra);
+    else
+        spesa = (prima.isEmpty() ? QStringLiteral("La spesa n.%1").arg(numberText(n))
+                                 : QStringLiteral("La spesa n.%1 del condominio \"%2\"")
+                                       .arg(numberText(n), prima)) +
+                QStringLiteral(" mostrata nella finestra %1 non appartiene al condominio in uso")
+                    .arg(finestra);
+    const QString mescolati = stessonome ? QStringLiteral("registri") : QStringLiteral("condomini");
+    const QString inuso = stessonome ? QStringLiteral("registro") : QStringLiteral("condominio");
     return cambio + QLatin1Char(' ') + spesa +
-           QStringLiteral(" mostrata nella finestra %1 non appartiene al condominio in uso: per "
-                          "non mescolare i dati di due condomini, non può essere salvata né "
+           QStringLiteral(": per non mescolare i dati di due %1, non può essere salvata né "
                           "stampata e le modifiche non archiviate non sono conservate.\rLa "
-                          "finestra riparte dal condominio in uso: scegliere il tipo di gestione "
+                          "finestra riparte dal %2 in uso: scegliere il tipo di gestione "
                           "(preventivi o spese) e aprire il primo file della serie.")
-               .arg(finestra);
+               .arg(mescolati, inuso);
 }
 
 bool devepagare(const Value& quota)

@@ -101,7 +101,9 @@ unsigned long long serieinuso(seriespese& s, unsigned long long marca);
 unsigned long long serieazzerata(seriespese& s);
 
 // What a window says when the condominium in use is no longer the one its expense n belongs to:
-// `finestra` names the window ("Spese"), `prima` and `ora` are the two condominiums' names.
+// `finestra` names the window ("Spese"), `prima` and `ora` are the two condominiums' names. The
+// same name twice means the register was replaced and then read (or typed) again: the message
+// says so instead of naming the condominium as another one.
 QString messaggioaltrocondominio(const QString& finestra, int n, const QString& prima,
                                  const QString& ora);
 

@@ -65,6 +65,9 @@ public:
     // Window state.
     std::array<Value, Avviso::punti + 1> ordinedelgiorno;
     QString nomefile;
+    // Set by the clear: what is typed next may be another notice, so the next save asks for the
+    // file, proposing nomefile, rather than writing over it unasked.
+    bool chiedinome = false;
     int controllodasalva = 0;
     int lunghezzamassima = 85;
     int primopunto = 1;

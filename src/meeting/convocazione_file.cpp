@@ -31,6 +31,7 @@ void convocazione::apri_Click()
     }
     const Avviso& letto = std::get<Avviso>(read);
     nomefile = path;
+    chiedinome = false;
     ordinedelgiorno = letto.ordinedelgiorno;
     numeroordine = letto.campo[Avviso::numer];
     for (int k = 0; k < Avviso::campi; ++k)
@@ -52,8 +53,8 @@ void convocazione::salvaconnome()
     salvaavviso();
 }
 
-// The file name is kept only once the notice is really written there; a failed save says why
-// and the next save asks for a name again.
+// The file name is kept, and a clear's question settled, only once the notice is really written
+// there: after a failed save says why, the next save asks again as this one did.
 void convocazione::salvaavviso()
 {
     controllodasalva = 1;
@@ -62,19 +63,16 @@ void convocazione::salvaavviso()
         controllodasalva = 0;
         return;
     }
-    QString path = nomefile;
-    if (path.isEmpty()) {
-        CommonDialog1.Filter = QStringLiteral("File Vemiro-avvisi- | Vemiro-avvisi-*");
-        CommonDialog1.FilterIndex = 1;
-        if (!CommonDialog1.ShowSave())
-            return;
-        path = CommonDialog1.FileName;
-    }
-    if (const auto error = salvafileavviso(path, avviso())) {
+    const auto path = CommonDialog1.chooseSaveFile(
+        nomefile, chiedinome, QStringLiteral("File Vemiro-avvisi- | Vemiro-avvisi-*"));
+    if (!path)
+        return;
+    if (const auto error = salvafileavviso(*path, avviso())) {
         msgbox(error->message, style::Critical);
         return;
     }
-    nomefile = path;
+    nomefile = *path;
+    chiedinome = false;
 }
 
 void convocazione::cancella_Click()
@@ -87,6 +85,7 @@ void convocazione::cancella_Click()
         ordinedelgiorno[i] = Value(QString());
     // The subject has no change handler of its own: the line must not stay on an old step.
     aggiornapasso();
+    chiedinome = !nomefile.isEmpty();
 }
 
 } // namespace vemiro

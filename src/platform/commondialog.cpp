@@ -152,6 +152,20 @@ bool CommonDialog::ShowSave()
     return true;
 }
 
+std::optional<QString> CommonDialog::chooseSaveFile(const QString& known, bool askAgain,
+                                                    const QString& filter)
+{
+    if (!known.isEmpty() && !askAgain)
+        return known;
+    if (!known.isEmpty())
+        FileName = known;
+    Filter = filter;
+    FilterIndex = 1;
+    if (!ShowSave())
+        return std::nullopt;
+    return FileName;
+}
+
 bool CommonDialog::ShowColor(const QString& title)
 {
     const auto chosen = fileDialogs().color(Color, title);

@@ -60,6 +60,12 @@ public:
     // Each returns false when the user cancels; FileName / Color then stay as they were.
     bool ShowOpen();
     bool ShowSave();
+    // Where a save writes: `known` with no dialog, unless there is none or `askAgain` is set (a
+    // clear made what is typed next possibly another document); then the save dialog with
+    // `filter` at index 1, proposing `known` when there is one, so that saving there again is
+    // one Enter and the dialog's replace question away. Nothing when cancelled.
+    std::optional<QString> chooseSaveFile(const QString& known, bool askAgain,
+                                          const QString& filter);
     // The colour dialog has a title of its own: DialogTitle belongs to the file dialogs.
     bool ShowColor(const QString& title);
 };

@@ -63,18 +63,12 @@ void dati::salvadati()
         controllodasalva = 0;
         return;
     }
-    if (nomefile.isEmpty() || chiedinome) {
-        // After a clear the dialog proposes the last file: saving there again is one Enter
-        // away, and the dialog asks before replacing it.
-        if (!nomefile.isEmpty())
-            CommonDialog1.FileName = nomefile;
-        CommonDialog1.Filter = QStringLiteral("File Vemiro-dati- | Vemiro-dati-*");
-        CommonDialog1.FilterIndex = 1;
-        if (!CommonDialog1.ShowSave())
-            return;
-        nomefile = CommonDialog1.FileName;
-        chiedinome = false;
-    }
+    const auto path = CommonDialog1.chooseSaveFile(
+        nomefile, chiedinome, QStringLiteral("File Vemiro-dati- | Vemiro-dati-*"));
+    if (!path)
+        return;
+    nomefile = *path;
+    chiedinome = false;
     if (const auto error = salvafiledati(nomefile, registro()))
         msgbox(error->message, style::Critical);
 }

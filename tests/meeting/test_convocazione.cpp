@@ -480,6 +480,30 @@ private slots:
         QCOMPARE(f.dialogs.asked.size(), 2);
     }
 
+    // After a clear, a file chosen that cannot be written leaves the question open: the next
+    // save asks again, and never writes over the last notice unasked.
+    void failedSaveAfterClearAsksAgain()
+    {
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        const QString uno = f.path(QStringLiteral("Vemiro-avvisi-uno"));
+        f.dialogs.files << uno;
+        w->salva_Click();
+        const QByteArray before = fileBytes(uno);
+        w->cancella_Click();
+        typeAtEnd(w->notes, QStringLiteral("secondo avviso"));
+        f.dialogs.files << f.path(QStringLiteral("manca/Vemiro-avvisi-due"));
+        w->salva_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.boxes.lastPrompt().startsWith(QStringLiteral("Impossibile salvare il file")));
+        QCOMPARE(w->nomefile, uno);
+
+        w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 3);
+        QCOMPARE(f.dialogs.asked.last().request.fileName, uno);
+        QCOMPARE(fileBytes(uno), before);
+    }
+
     void cancelledSaveWritesNothing()
     {
         ConvocazioneWindow f;
@@ -510,12 +534,124 @@ private slots:
                  QStringLiteral("scegliere o digitare l'oggetto dell'avviso, oppure prelevare i "
                                 "dati dall'archivio"));
 
-        // A save writes over the same file: empty quotes everywhere.
+        // The save asks, proposing the same file; confirmed, it writes empty quotes everywhere.
+        const QString vecchio = w->nomefile;
+        f.dialogs.files << vecchio;
         w->salva_Click();
-        QVERIFY(f.dialogs.asked.isEmpty());
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        QCOMPARE(f.dialogs.asked[0].request.fileName, vecchio);
         QByteArray expected = QByteArray("\"\",").repeated(11) + "\"\"\r\n";
         expected += QByteArray("\"\"\r\n").repeated(20);
-        QCOMPARE(fileBytes(w->nomefile), expected);
+        QCOMPARE(fileBytes(vecchio), expected);
+    }
+
+    // After "Cancella dati finestra" what is typed is another notice: the next "Salva" asks for
+    // the file, proposing the last one, instead of writing over it unasked. Once a file is
+    // chosen, or a notice read, saves go to it without a dialog again.
+    void saveAfterClearAsksProposingTheLastFile_data()
+    {
+        QTest::addColumn<bool>("opened");     // the last file read, else saved, before the clear
+        QTest::addColumn<QString>("between"); // after typing: "", "open", "cancelled open"
+        QTest::addColumn<QString>("answer");  // the save dialog: "cancel", "same", "new", "none"
+        QTest::newRow("saved, cancelled") << false << ""
+                                          << "cancel";
+        QTest::newRow("saved, same file confirmed") << false << ""
+                                                    << "same";
+        QTest::newRow("saved, new name") << false << ""
+                                         << "new";
+        QTest::newRow("opened, cancelled") << true << ""
+                                           << "cancel";
+        QTest::newRow("opened, same file confirmed") << true << ""
+                                                     << "same";
+        QTest::newRow("cancelled open, same file confirmed") << true << "cancelled open"
+                                                             << "same";
+        QTest::newRow("another notice opened") << false << "open"
+                                               << "none";
+    }
+    void saveAfterClearAsksProposingTheLastFile()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, between);
+        QFETCH(QString, answer);
+        ConvocazioneWindow f;
+        convocazione* w = f.w;
+        w->mostranomecondominio(QStringLiteral("Aurora"));
+        const QString uno = f.path(QStringLiteral("Vemiro-avvisi-uno"));
+        const QString due = f.path(QStringLiteral("Vemiro-avvisi-due"));
+        Avviso primo;
+        primo.campo[Avviso::notes] = QStringLiteral("primo avviso");
+        if (opened) {
+            QVERIFY(!salvafileavviso(uno, primo));
+            f.dialogs.files << uno;
+            w->menuItem(QStringLiteral("apri"))->trigger();
+        } else {
+            w->notes->setText(primo.campo[Avviso::notes]);
+            f.dialogs.files << uno;
+            w->menuItem(QStringLiteral("salva"))->trigger();
+        }
+        QCOMPARE(w->nomefile, uno);
+        if (between == QLatin1String("open")) {
+            Avviso altro;
+            altro.campo[Avviso::notes] = QStringLiteral("altro avviso");
+            QVERIFY(!salvafileavviso(due, altro));
+        }
+        const auto before = folderFiles(f.folder.path());
+        const qsizetype asked = f.dialogs.asked.size();
+
+        w->menuItem(QStringLiteral("cancella"))->trigger();
+        typeAtEnd(w->notes, QStringLiteral("secondo avviso"));
+        if (between == QLatin1String("open")) {
+            f.dialogs.files << due;
+            w->menuItem(QStringLiteral("apri"))->trigger();
+            typeAtEnd(w->notes, QStringLiteral(", rivisto"));
+        } else if (between == QLatin1String("cancelled open")) {
+            f.dialogs.files << std::nullopt;
+            w->menuItem(QStringLiteral("apri"))->trigger();
+        }
+        const qsizetype opens = between.isEmpty() ? 0 : 1;
+        if (answer == QLatin1String("cancel"))
+            f.dialogs.files << std::nullopt;
+        else if (answer != QLatin1String("none"))
+            f.dialogs.files << (answer == QLatin1String("same") ? uno : due);
+
+        w->menuItem(QStringLiteral("salva"))->trigger();
+        QCOMPARE(f.boxes.prompts(), QStringList());
+        if (answer == QLatin1String("none")) {
+            QCOMPARE(f.dialogs.asked.size(), asked + opens);
+            QCOMPARE(fileBytes(uno), before.at(QStringLiteral("Vemiro-avvisi-uno")));
+            QCOMPARE(std::get<Avviso>(leggifileavviso(due)).campo[Avviso::notes],
+                     QStringLiteral("altro avviso, rivisto"));
+            return;
+        }
+        QCOMPARE(f.dialogs.asked.size(), asked + opens + 1);
+        const auto& dialog = f.dialogs.asked.last();
+        QCOMPARE(dialog.kind, QStringLiteral("save"));
+        QCOMPARE(dialog.request.title, QStringLiteral("Salva file"));
+        QCOMPARE(dialog.request.filter, QStringLiteral("File Vemiro-avvisi- | Vemiro-avvisi-*"));
+        QCOMPARE(dialog.request.fileName, uno);
+        if (answer == QLatin1String("cancel")) {
+            QCOMPARE(folderFiles(f.folder.path()), before);
+            QCOMPARE(w->nomefile, uno);
+            // Still unsettled: the next save asks again.
+            w->menuItem(QStringLiteral("salva"))->trigger();
+            QCOMPARE(f.dialogs.asked.size(), asked + opens + 2);
+            QCOMPARE(f.dialogs.asked.last().request.fileName, uno);
+            QCOMPARE(folderFiles(f.folder.path()), before);
+            return;
+        }
+        const QString written = answer == QLatin1String("same") ? uno : due;
+        QCOMPARE(w->nomefile, written);
+        QCOMPARE(std::get<Avviso>(leggifileavviso(written)).campo[Avviso::notes],
+                 QStringLiteral("secondo avviso"));
+        if (answer == QLatin1String("new"))
+            QCOMPARE(fileBytes(uno), before.at(QStringLiteral("Vemiro-avvisi-uno")));
+
+        // A further save goes to the file chosen, silently.
+        typeAtEnd(w->notes, QStringLiteral(", firmato"));
+        w->menuItem(QStringLiteral("salva"))->trigger();
+        QCOMPARE(f.dialogs.asked.size(), asked + opens + 1);
+        QCOMPARE(std::get<Avviso>(leggifileavviso(written)).campo[Avviso::notes],
+                 QStringLiteral("secondo avviso, firmato"));
     }
 
     void checkNamesTheFirstMissingDatum_data()

@@ -13,6 +13,7 @@
 #include "register/dati.h"
 #include "register/filedati.h"
 #include "scripted.h"
+#include "typing.h"
 #include "unloading.h"
 
 #include <QCheckBox>
@@ -142,6 +143,26 @@ struct TwoCondominiums {
         for (int k : ticked)
             w->Check1[k]->click();
         w->run(QStringLiteral("salva_Click"));
+    }
+
+    // The payments window, in sight, reads the expense file given.
+    pagamenti* paymentsOver(const QString& expenseFile)
+    {
+        Forms::instance().show(QStringLiteral("dati"));
+        auto* payments = reach<pagamenti>(4, false);
+        dialogs.files.enqueue(expenseFile);
+        payments->Option1[expenseFile.contains(QStringLiteral("-spese-")) ? 2 : 1]->click();
+        return payments;
+    }
+    // A window shown before and brought back in sight as the user does, with the activation it
+    // gets.
+    static void bringBack(finestraprincipale* form)
+    {
+        form->show();
+        form->activateWindow();
+        // The activation, then the window's own call that it queues.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
 
     QTemporaryDir folder;
@@ -331,6 +352,162 @@ private slots:
         program.boxes.whileShown = nullptr;
         QCOMPARE(told().size(), 1);
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("nome"))->text(), QStringLiteral("Borea"));
+    }
+
+    // Borea's expense open with a change not saved, Aurora read in the register window and then
+    // Borea again: the window cannot tell the two registers of Borea apart by name, and says
+    // what happened instead of naming Borea as another condominium; it starts again from the
+    // register in use and the change is not kept.
+    void sameCondominiumReadAgain_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("finestra"); // as the message names it
+        QTest::newRow("spese") << "spese"
+                               << "Spese";
+        QTest::newRow("pagamenti") << "pagamenti"
+                                   << "Pagamenti";
+    }
+    void sameCondominiumReadAgain()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, finestra);
+        TwoCondominiums program;
+        program.openRegister(QStringLiteral("Borea"));
+        spese* expenses = program.reach<spese>(2, false);
+        program.saveExpense(expenses, 2, QStringLiteral("1000"), {1, 2, 3});
+        const QString boreaFile = program.expensePath(QStringLiteral("spese"), "Borea", 1);
+        finestraprincipale* form = expenses;
+        if (window == QLatin1String("pagamenti")) {
+            auto* payments = program.paymentsOver(boreaFile);
+            QCOMPARE(payments->spe[1]->text(), QStringLiteral("500,00"));
+            typeAtEnd(payments->pag[1], QStringLiteral("11/03/2026"));
+            form = payments;
+        } else {
+            typeAtEnd(expenses->tipospesa, QStringLiteral(" straordinaria"));
+        }
+        const QByteArray saved = fileBytes(boreaFile);
+        TwoCondominiums::bringBack(program.register_);
+        program.openRegister(QStringLiteral("Aurora"));
+        program.openRegister(QStringLiteral("Borea"));
+        program.boxes.shown.clear();
+
+        TwoCondominiums::bringBack(form);
+        QCOMPARE(program.boxes.prompts(),
+                 QStringList{
+                     QStringLiteral(
+                         "Nel frattempo è stato letto un altro registro e poi di nuovo quello "
+                         "del condominio \"Borea\" (oppure i dati del condominio sono stati "
+                         "cancellati e digitati di nuovo). La spesa n. 1 mostrata nella "
+                         "finestra %1 era stata caricata dal registro di prima: per non "
+                         "mescolare i dati di due registri, non può essere salvata né stampata "
+                         "e le modifiche non archiviate non sono conservate.\rLa finestra "
+                         "riparte dal registro in uso: scegliere il tipo di gestione (preventivi "
+                         "o spese) e aprire il primo file della serie.")
+                         .arg(finestra)});
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("nome"))->text(), QStringLiteral("Borea"));
+        if (auto* payments = qobject_cast<pagamenti*>(form))
+            QCOMPARE(payments->pag[1]->text(), QString());
+        else
+            QCOMPARE(expenses->tipospesa->text(), QString());
+        QVERIFY(serie().descrizionespesa[1].isBlank());
+        QVERIFY(serie().pagato[1].isBlank());
+        form->run(QStringLiteral("salva_Click"));
+        QCOMPARE(fileBytes(boreaFile), saved);
+    }
+
+    // Aurora's actual expense saved with payment dates, the expense or payments window in sight
+    // with it, Borea read. Typed into and saved at once, before its activation is handled, the
+    // window refuses the save and writes nothing; brought back first, it starts from Borea. What
+    // is then typed and saved holds Borea's units only, in the file and in memory, with no date
+    // of Aurora's.
+    void typedAfterAnotherRegisterSavesNothingOfTheOld_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("broughtBack");
+        for (const char* window : {"spese", "pagamenti"}) {
+            QTest::addRow("%s, brought back", window) << QString::fromUtf8(window) << true;
+            QTest::addRow("%s, typed at once", window) << QString::fromUtf8(window) << false;
+        }
+    }
+    void typedAfterAnotherRegisterSavesNothingOfTheOld()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, broughtBack);
+        TwoCondominiums program;
+        program.openRegister(QStringLiteral("Aurora"));
+        spese* expenses = program.reach<spese>(2, false);
+        program.saveExpense(expenses, 2, QStringLiteral("100"), {1, 2});
+        const QString auroraFile = program.expensePath(QStringLiteral("spese"), "Aurora", 1);
+        auto* payments = program.paymentsOver(auroraFile);
+        typeAtEnd(payments->pag[1], QStringLiteral("11/03/2026"));
+        typeAtEnd(payments->pag[2], QStringLiteral("12/03/2026"));
+        typeAtEnd(payments->soll[2], QStringLiteral("01/03/2026"));
+        payments->run(QStringLiteral("salva_Click"));
+        QCOMPARE(readBack(auroraFile, "spese").unita[2].sollecito,
+                 Value(QStringLiteral("01/03/2026")));
+        const QByteArray aurora = fileBytes(auroraFile);
+        finestraprincipale* form = window == QLatin1String("spese")
+                                       ? static_cast<finestraprincipale*>(expenses)
+                                       : payments;
+        TwoCondominiums::bringBack(form);
+        TwoCondominiums::bringBack(program.register_);
+        program.openRegister(QStringLiteral("Borea"));
+        program.boxes.shown.clear();
+        const auto folderBefore = folderFiles(program.folder.path());
+
+        if (broughtBack) {
+            TwoCondominiums::bringBack(form);
+        } else {
+            if (form == expenses) {
+                typeAtEnd(expenses->spesatotale, QStringLiteral("0"));
+                typeAtEnd(expenses->tipospesa, QStringLiteral(" delle scale"));
+            } else {
+                typeAtEnd(payments->soll[1], QStringLiteral("05/03/2026"));
+            }
+            form->run(QStringLiteral("salva_Click"));
+            QCOMPARE(folderFiles(program.folder.path()), folderBefore);
+        }
+        QCOMPARE(program.boxes.prompts().size(), 1);
+        QVERIFY(serie().importospesa[1].isBlank());
+        QVERIFY(serie().descrizionespesa[1].isBlank());
+        for (int k = 1; k <= 2; ++k) {
+            QVERIFY(serie().quota[k].isBlank());
+            QVERIFY(serie().pagato[k].isBlank());
+            QVERIFY(serie().sollecito[k].isBlank());
+        }
+        TwoCondominiums::bringBack(expenses);
+        expenses->cartella = program.folder.path(); // started again, the window has no folder
+        program.saveExpense(expenses, 2, QStringLiteral("1000"), {1, 2, 3});
+        const QString boreaFile = program.expensePath(QStringLiteral("spese"), "Borea", 1);
+        QString typedDate;
+        if (form == payments) {
+            TwoCondominiums::bringBack(payments);
+            program.dialogs.files.enqueue(boreaFile);
+            payments->Option1[2]->click();
+            typedDate = QStringLiteral("13/03/2026");
+            typeAtEnd(payments->pag[3], typedDate);
+            payments->run(QStringLiteral("salva_Click"));
+        }
+        QCOMPARE(program.boxes.prompts().size(), window == QLatin1String("spese") ? 1 : 2);
+
+        const SpesaLetta borea = readBack(boreaFile, "spese");
+        QCOMPARE(borea.nomecondominio, Value(QStringLiteral("Borea")));
+        QCOMPARE(borea.numerocondomini, 3);
+        QCOMPARE(borea.importospesa.toText(), QStringLiteral("1000"));
+        QCOMPARE(serie().importospesa[1].toText(), QStringLiteral("1000"));
+        const QStringList owners{"Neri", "Gialli", "Rosa"};
+        const QStringList shares{"500,00", "300,00", "200,00"};
+        for (int k = 1; k <= 3; ++k) {
+            const auto& unit = borea.unita[k];
+            QCOMPARE(unit.nomecondomino, Value(owners[k - 1]));
+            QCOMPARE(unit.quota, Value(shares[k - 1]));
+            QCOMPARE(unit.pagato.toText(), k == 3 ? typedDate : QString());
+            QVERIFY(unit.sollecito.isBlank());
+            QCOMPARE(serie().quota[k], Value(shares[k - 1]));
+            QCOMPARE(serie().pagato[k].toText(), k == 3 ? typedDate : QString());
+            QVERIFY(serie().sollecito[k].isBlank());
+        }
+        QCOMPARE(fileBytes(auroraFile), aurora);
     }
 };
 

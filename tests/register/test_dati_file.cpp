@@ -330,22 +330,36 @@ private slots:
     }
 
     // After "Cancella dati finestra" what is typed may be another condominium: the next save
-    // asks for the file, proposing the last one, instead of writing over it unasked. Once a
-    // file is chosen, saves go to it without a dialog again. The expense window's clear empties
-    // the register through the register's own command, with the same effect.
+    // asks for the file, proposing the last one, instead of writing over it unasked; an open
+    // cancelled on the way changes nothing of that. Once a file is chosen, or a register read,
+    // saves go to it without a dialog again. The expense window's clear empties the register
+    // through the register's own command, with the same effect.
     void saveAfterClearAsksProposingTheLastFile_data()
     {
         QTest::addColumn<bool>("fromExpenses");
-        QTest::addColumn<QString>("answer"); // "cancel", "same", "new"
-        QTest::newRow("cancelled") << false << "cancel";
-        QTest::newRow("same file confirmed") << false << "same";
-        QTest::newRow("new name") << false << "new";
-        QTest::newRow("expense window's clear, cancelled") << true << "cancel";
-        QTest::newRow("expense window's clear, new name") << true << "new";
+        QTest::addColumn<QString>("between"); // after typing: "", "open", "cancelled open"
+        QTest::addColumn<QString>("answer");  // "cancel", "same", "new", "none" (no dialog)
+        QTest::newRow("cancelled") << false << ""
+                                   << "cancel";
+        QTest::newRow("same file confirmed") << false << ""
+                                             << "same";
+        QTest::newRow("new name") << false << ""
+                                  << "new";
+        QTest::newRow("expense window's clear, cancelled") << true << ""
+                                                           << "cancel";
+        QTest::newRow("expense window's clear, new name") << true << ""
+                                                          << "new";
+        QTest::newRow("cancelled open, cancelled") << false << "cancelled open"
+                                                   << "cancel";
+        QTest::newRow("cancelled open, same file confirmed") << false << "cancelled open"
+                                                             << "same";
+        QTest::newRow("register opened") << false << "open"
+                                         << "none";
     }
     void saveAfterClearAsksProposingTheLastFile()
     {
         QFETCH(bool, fromExpenses);
+        QFETCH(QString, between);
         QFETCH(QString, answer);
         QTemporaryDir folder;
         const QString alfa = folder.filePath(QStringLiteral("Vemiro-dati-Alfa"));
@@ -353,7 +367,11 @@ private slots:
         registrocondominio reg = sevenUnits();
         reg.nomecondominio = Value(QStringLiteral("Alfa"));
         QVERIFY(!salvafiledati(alfa, reg));
-        const QByteArray before = fileBytes(alfa);
+        if (between == "open") {
+            reg.nomecondominio = Value(QStringLiteral("Beta"));
+            QVERIFY(!salvafiledati(beta, reg));
+        }
+        const auto before = folderFiles(folder.path());
         DatiWindow f;
         f.dialogs.files << alfa;
         f.w->apri_Click();
@@ -362,24 +380,42 @@ private slots:
         else
             f.w->run(QStringLiteral("cancella_Click"));
         typeOneUnit(f.w, QStringLiteral("Beta"));
+        if (between == "open") {
+            f.dialogs.files << beta;
+            f.w->run(QStringLiteral("apri_Click"));
+        } else if (between == "cancelled open") {
+            f.dialogs.files << std::nullopt;
+            f.w->run(QStringLiteral("apri_Click"));
+        }
+        const qsizetype asked = between.isEmpty() ? 1 : 2;
         if (answer == "cancel")
             f.dialogs.files << std::nullopt;
-        else
+        else if (answer != "none")
             f.dialogs.files << (answer == "same" ? alfa : beta);
 
         QVERIFY(f.w->run(QStringLiteral("salva_Click")));
         QCOMPARE(f.boxes.prompts(), QStringList());
-        QCOMPARE(f.dialogs.asked.size(), 2);
-        QCOMPARE(f.dialogs.asked[1].kind, QStringLiteral("save"));
-        QCOMPARE(f.dialogs.asked[1].request.title, QStringLiteral("Salva file"));
-        QCOMPARE(f.dialogs.asked[1].request.fileName, alfa);
+        if (answer == "none") {
+            QCOMPARE(f.dialogs.asked.size(), asked);
+            typeAtEnd(f.w->nomcond[1], QStringLiteral(" Rossi"));
+            f.w->salva_Click();
+            QCOMPARE(f.dialogs.asked.size(), asked);
+            QCOMPARE(std::get<registrocondominio>(leggifiledati(beta)).nomecondomino[1],
+                     Value(QStringLiteral("Condomino 1 Rossi")));
+            QCOMPARE(fileBytes(alfa), before.at(QStringLiteral("Vemiro-dati-Alfa")));
+            return;
+        }
+        QCOMPARE(f.dialogs.asked.size(), asked + 1);
+        QCOMPARE(f.dialogs.asked.last().kind, QStringLiteral("save"));
+        QCOMPARE(f.dialogs.asked.last().request.title, QStringLiteral("Salva file"));
+        QCOMPARE(f.dialogs.asked.last().request.fileName, alfa);
         if (answer == "cancel") {
-            QCOMPARE(folderFiles(folder.path()),
-                     (std::map<QString, QByteArray>{{QStringLiteral("Vemiro-dati-Alfa"), before}}));
+            QCOMPARE(folderFiles(folder.path()), before);
             // Still unsettled: the next save asks again.
             f.w->salva_Click();
-            QCOMPARE(f.dialogs.asked.size(), 3);
-            QCOMPARE(fileBytes(alfa), before);
+            QCOMPARE(f.dialogs.asked.size(), asked + 2);
+            QCOMPARE(f.dialogs.asked.last().request.fileName, alfa);
+            QCOMPARE(folderFiles(folder.path()), before);
             return;
         }
         const QString written = answer == "same" ? alfa : beta;
@@ -387,12 +423,12 @@ private slots:
         QVERIFY(std::holds_alternative<registrocondominio>(read));
         QCOMPARE(std::get<registrocondominio>(read).nomecondominio, Value(QStringLiteral("Beta")));
         if (answer == "new")
-            QCOMPARE(fileBytes(alfa), before);
+            QCOMPARE(fileBytes(alfa), before.at(QStringLiteral("Vemiro-dati-Alfa")));
 
         // A further save goes to the file chosen, silently.
         typeAtEnd(f.w->nomcond[1], QStringLiteral(" Rossi"));
         f.w->salva_Click();
-        QCOMPARE(f.dialogs.asked.size(), 2);
+        QCOMPARE(f.dialogs.asked.size(), asked + 1);
         QCOMPARE(std::get<registrocondominio>(leggifiledati(written)).nomecondomino[1],
                  Value(QStringLiteral("Bianchi Rossi")));
     }
