@@ -3,12 +3,12 @@
 // that register: reading it, filling both grids and computing the tables.
 #include "frame/registrocondominio.h"
 #include "fullregister.h"
-#include "platform/commondialog.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "register/dati.h"
 #include "register/filedati.h"
 #include "register/millesimi.h"
+#include "workcheck.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,18 +38,21 @@ void press(QWidget* box, int key, const QString& text)
 }
 
 // Alternately types a digit into a room cell and erases it, so the text changes on every
-// keystroke; with the heating basis chosen the guidance line looks at every room as well.
+// keystroke; with the heating basis chosen the guidance line looks at every room as well. Every
+// keystroke stores the entry and computes the millesimi once.
 void typeIntoRoomCell(benchmark::State& state, bool heatingChosen)
 {
+    bench::WorkCheck check(state);
+    fillFullRegister();
     Forms::instance().define(QStringLiteral("dati"), [] { return new dati; });
     auto* w = Forms::instance().load<dati>(QStringLiteral("dati"));
-    fillFullRegister();
     if (heatingChosen)
         w->Option1[1]->click();
     w->VScroll1->setValue(250);
-    w->VScroll1_Change();
     TextBox* box = w->sup[3];
     box->setFocus();
+    const QString typed = box->text();
+    const int computations = w->computations;
     bool grow = true;
     for (auto _ : state) {
         if (grow)
@@ -58,6 +61,11 @@ void typeIntoRoomCell(benchmark::State& state, bool heatingChosen)
             press(box, Qt::Key_Backspace, QString());
         grow = !grow;
     }
+    const QString expected = grow ? typed : typed + u'5';
+    check.holds(!typed.isEmpty() && box->text() == expected &&
+                    registro().superficielocale(250, 3).toText() == expected &&
+                    w->computations - computations == state.iterations(),
+                "the keystrokes were not stored and computed");
     Forms::instance().unload(QStringLiteral("dati"));
 }
 
@@ -73,35 +81,28 @@ void BM_keystrokeInRoomCellHeatingChosen(benchmark::State& state)
 }
 BENCHMARK(BM_keystrokeInRoomCellHeatingChosen)->Unit(benchmark::kMillisecond);
 
-// The open dialog answers with one file every time.
-class OneFile : public FileDialogs
-{
-public:
-    explicit OneFile(QString path) : path_(std::move(path)) {}
-    std::optional<QString> open(const FileDialogRequest&) override { return path_; }
-    std::optional<QString> save(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QColor> color(const QColor&, const QString&) override { return std::nullopt; }
-
-private:
-    QString path_;
-};
-
+// Every run picks the same file in the open dialog and reads it.
 void BM_openFullRegisterFile(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vemiro-dati-Grande"));
-    if (salvafiledati(path, bench::fullRegister())) {
-        state.SkipWithError("the register file could not be written");
+    if (!check.holds(!salvafiledati(path, bench::fullRegister()),
+                     "the register file could not be written"))
         return;
-    }
-    OneFile dialogs(path);
-    setFileDialogs(&dialogs);
+    testing::ScriptedFileDialogs dialogs;
     Forms::instance().define(QStringLiteral("dati"), [] { return new dati; });
     auto* w = Forms::instance().load<dati>(QStringLiteral("dati"));
-    for (auto _ : state)
+    replaceRegister(registrocondominio());
+    for (auto _ : state) {
+        dialogs.files.enqueue(path);
         w->apri_Click();
+    }
+    check.holds(dialogs.asked.size() == state.iterations() && dialogs.files.isEmpty() &&
+                    w->nomefile == path &&
+                    registro().numerocondomini == registrocondominio::maxcondomini,
+                "the register file was not read");
     Forms::instance().unload(QStringLiteral("dati"));
-    setFileDialogs(nullptr);
 }
 BENCHMARK(BM_openFullRegisterFile)->Unit(benchmark::kMillisecond);
 

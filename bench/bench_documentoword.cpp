@@ -1,6 +1,9 @@
 #include "frame/documentoword.h"
+#include "platform/worddocument.h"
+#include "workcheck.h"
 
-#include <QTemporaryDir>
+#include <QFileInfo>
+
 #include <benchmark/benchmark.h>
 
 using namespace vemiro::documentoword;
@@ -8,8 +11,7 @@ using namespace vemiro::documentoword;
 // The largest printout: 500 tables of 50 rows x 12 columns, built and saved.
 static void BM_BuildAndSaveLargeDocument(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    setOutputFolder(dir.path());
+    vemiro::bench::WorkCheck check(state);
     const int tables = int(state.range(0));
     for (auto _ : state) {
         aprireword(QStringLiteral("Century Gothic"));
@@ -24,9 +26,12 @@ static void BM_BuildAndSaveLargeDocument(benchmark::State& state)
             allineacolonne(t, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         }
         giustificatutto();
-        if (!salvadocumento(QStringLiteral("prova.docx")))
-            state.SkipWithError("save failed");
+        if (!check.holds(salvadocumento(QStringLiteral("prova.docx")), "save failed"))
+            break;
     }
+    check.holds(docword() && int(docword()->tables().size()) == tables &&
+                    QFileInfo::exists(check.folder.filePath(QStringLiteral("prova.docx"))),
+                "the document was not built or saved whole");
     state.SetItemsProcessed(state.iterations() * tables * 50 * 12);
 }
 BENCHMARK(BM_BuildAndSaveLargeDocument)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,15 +2,14 @@
 // expense reads every file and rebuilds the running totals; the cards of every unit read the
 // series once and write 500 tables of 202 rows.
 #include "expenses/filespesa.h"
-#include "frame/documentoword.h"
 #include "frame/modvemiro.h"
 #include "payments/pagamenti.h"
 #include "platform/controls.h"
-#include "platform/desktop.h"
 #include "platform/forms.h"
-#include "platform/messagebox.h"
+#include "workcheck.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -24,37 +23,26 @@ namespace
 
 constexpr int units = 500;
 constexpr int expenses = 200;
+constexpr double amount = 617280.0;
 
-class NoDesktop : public Desktop
+// The register in use first, as a file read puts it; then the series is taken under it, as the
+// expense window does when it starts: a series filled under another register belongs to another
+// condominium, and the payments window would forget it. Writes the series with the program's
+// own writer and leaves expense 200 in memory; false when a file could not be written.
+bool writeSeries(const QString& folder)
 {
-public:
-    bool openDocument(const QString&) override { return true; }
-    bool openUrl(const QUrl&) override { return true; }
-};
-
-// Nothing may wait for an answer; a message here means the benchmark measures the wrong thing.
-class CountingBoxes : public MessageBoxes
-{
-public:
-    int show(const QString&, int, const QString&) override
-    {
-        ++shown;
-        return answerOk;
-    }
-    int shown = 0;
-};
-
-// Writes the series with the program's own writer and leaves expense 200 in memory.
-void writeSeries(const QString& folder)
-{
-    seriespese& s = serie();
-    registrocondominio reg;
-    reg.nomecondominio = Value(QStringLiteral("Grande"));
-    reg.numerocondomini = units;
+    registrocondominio condominium;
+    condominium.nomecondominio = Value(QStringLiteral("Grande"));
+    condominium.numerocondomini = units;
     for (int k = 1; k <= units; ++k) {
-        reg.nomecondomino[size_t(k)] = Value(QStringLiteral("Condomino numero %1").arg(k));
-        reg.indirizzo[size_t(k)] = Value(QStringLiteral("Via del Corso %1, Roma").arg(k));
-        reg.millesimi[size_t(k)] = Value(2.0);
+        condominium.nomecondomino[size_t(k)] = Value(QStringLiteral("Condomino numero %1").arg(k));
+        condominium.indirizzo[size_t(k)] = Value(QStringLiteral("Via del Corso %1, Roma").arg(k));
+        condominium.millesimi[size_t(k)] = Value(2.0);
+    }
+    replaceRegister(std::move(condominium));
+    seriespese& s = serie();
+    serieinuso(s, 0);
+    for (int k = 1; k <= units; ++k) {
         s.partecipa[size_t(k)] = Value(1);
         s.quota[size_t(k)] = Value(QStringLiteral("1.234,56"));
         s.pagato[size_t(k)] = Value(k % 3 ? QStringLiteral("01/02/2011") : QString());
@@ -66,10 +54,10 @@ void writeSeries(const QString& folder)
         s.importospesa[size_t(n)] = Value(QStringLiteral("617.280,00"));
         s.descrizionespesa[size_t(n)] = Value(QStringLiteral("spesa %1").arg(n));
         s.datespesa[size_t(n)] = Value(QStringLiteral("10/01/2011"));
-        if (salvaspesa(archivio.percorso(n), s, reg, n, gestionespese))
-            qFatal("cannot write the series");
+        if (salvaspesa(archivio.percorso(n), s, registro(), n, gestionespese))
+            return false;
     }
-    replaceRegister(std::move(reg));
+    return true;
 }
 
 pagamenti* openOnLastExpense(const QString& folder)
@@ -86,6 +74,13 @@ pagamenti* openOnLastExpense(const QString& folder)
     return w;
 }
 
+// The window shows the last expense, read from its file, with the running total of all 200.
+bool onLastExpense(const pagamenti* w)
+{
+    return w->caricata && w->spesacaricata == expenses &&
+           w->totanno->text() == testototale(expenses * amount);
+}
+
 double maxResidentMegabytes()
 {
     rusage usage{};
@@ -95,38 +90,34 @@ double maxResidentMegabytes()
 
 void BM_rebuildToTheLastExpense(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     QTemporaryDir folder;
-    CountingBoxes boxes;
-    setMessageBoxes(&boxes);
-    writeSeries(folder.path());
+    if (!check.holds(writeSeries(folder.path()), "the series could not be written"))
+        return;
     pagamenti* w = openOnLastExpense(folder.path());
     for (auto _ : state)
         w->VScroll2_Change();
-    state.counters["messages"] = boxes.shown;
+    check.holds(onLastExpense(w), "the last expense was not read");
     Forms::instance().unload(QStringLiteral("pagamenti"));
-    setMessageBoxes(nullptr);
 }
 BENCHMARK(BM_rebuildToTheLastExpense)->Unit(benchmark::kMillisecond);
 
 void BM_cardsOfEveryUnit(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     QTemporaryDir folder;
-    CountingBoxes boxes;
-    setMessageBoxes(&boxes);
-    NoDesktop none;
-    setDesktop(&none);
-    documentoword::setOutputFolder(folder.filePath(QStringLiteral("Stampe")));
-    writeSeries(folder.path());
+    if (!check.holds(writeSeries(folder.path()), "the series could not be written"))
+        return;
     pagamenti* w = openOnLastExpense(folder.path());
     w->VScroll2_Change();
-    for (auto _ : state)
-        w->schedatutti_Click();
-    state.counters["messages"] = boxes.shown;
+    if (check.holds(onLastExpense(w), "the last expense was not read")) {
+        for (auto _ : state)
+            w->schedatutti_Click();
+        check.holds(check.desktop.documents.size() == state.iterations(),
+                    "not every run wrote its cards");
+    }
     state.counters["maxRSS_MB"] = maxResidentMegabytes();
     Forms::instance().unload(QStringLiteral("pagamenti"));
-    documentoword::setOutputFolder({});
-    setDesktop(nullptr);
-    setMessageBoxes(nullptr);
 }
 BENCHMARK(BM_cardsOfEveryUnit)->Unit(benchmark::kMillisecond)->Iterations(2);
 

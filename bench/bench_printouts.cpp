@@ -1,28 +1,17 @@
 // The complete register printout of a full register: 500 units of 50 rooms each.
-#include "frame/documentoword.h"
 #include "frame/registrocondominio.h"
 #include "fullregister.h"
-#include "platform/desktop.h"
 #include "register/millesimi.h"
 #include "register/registerprintouts.h"
+#include "workcheck.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <benchmark/benchmark.h>
 
 using namespace vemiro;
 
 namespace
 {
-
-// Opens nothing: the document is written, not shown.
-class NoDesktop : public Desktop
-{
-public:
-    bool openDocument(const QString&) override { return true; }
-    bool openUrl(const QUrl&) override { return true; }
-};
 
 void fillRegister(int units, int rooms)
 {
@@ -33,15 +22,13 @@ void fillRegister(int units, int rooms)
 
 void BM_StampaCompleta(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    documentoword::setOutputFolder(folder.path());
-    NoDesktop none;
-    setDesktop(&none);
+    bench::WorkCheck check(state);
     fillRegister(registrocondominio::maxcondomini, registrocondominio::maxlocali);
     const PrintoutWindow window{{[] { return QString(); }, [](const QString&) {}}, [] {}};
     for (auto _ : state)
         stampacompleta(window);
-    setDesktop(nullptr);
+    check.holds(check.desktop.documents.size() == state.iterations(),
+                "not every run handed over its document");
 }
 BENCHMARK(BM_StampaCompleta)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,6 +1,7 @@
 #include "fullregister.h"
 #include "register/filedati.h"
 #include "register/millesimi.h"
+#include "workcheck.h"
 
 #include <QTemporaryDir>
 
@@ -15,12 +16,15 @@ namespace
 // The computation as a keystroke reruns it: one entry changed, everything recomputed.
 void BM_calcolamillesimi(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     registrocondominio reg = fullRegister();
-    calcolamillesimi(reg);
+    if (!check.holds(calcolamillesimi(reg), "the full register does not compute"))
+        return;
     int keystroke = 0;
     for (auto _ : state) {
         reg.superficielocale.set(250, 25, Value(QStringLiteral("%1").arg(10 + keystroke++ % 9)));
-        benchmark::DoNotOptimize(calcolamillesimi(reg));
+        if (!check.holds(calcolamillesimi(reg), "the computation stopped"))
+            break;
     }
 }
 BENCHMARK(BM_calcolamillesimi)->Unit(benchmark::kMillisecond);
@@ -28,6 +32,7 @@ BENCHMARK(BM_calcolamillesimi)->Unit(benchmark::kMillisecond);
 // The first computation after a file was opened reads every typed entry once.
 void BM_calcolamillesimiAfterOpen(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     const registrocondominio full = fullRegister();
     for (auto _ : state) {
         state.PauseTiming();
@@ -36,35 +41,39 @@ void BM_calcolamillesimiAfterOpen(benchmark::State& state)
             for (int j = 1; j <= registrocondominio::maxlocali; ++j)
                 reg.superficielocale.set(i, j, full.superficielocale(i, j));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(calcolamillesimi(reg));
+        if (!check.holds(calcolamillesimi(reg), "the computation stopped"))
+            break;
     }
 }
 BENCHMARK(BM_calcolamillesimiAfterOpen)->Unit(benchmark::kMillisecond);
 
 void BM_salvafiledati(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     registrocondominio reg = fullRegister();
     calcolamillesimi(reg);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vemiro-dati-grande"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(salvafiledati(path, reg));
+        if (!check.holds(!salvafiledati(path, reg), "the register file could not be written"))
+            break;
 }
 BENCHMARK(BM_salvafiledati)->Unit(benchmark::kMillisecond);
 
 void BM_leggifiledati(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     registrocondominio reg = fullRegister();
     calcolamillesimi(reg);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vemiro-dati-grande"));
-    if (salvafiledati(path, reg)) {
-        state.SkipWithError("cannot write the register file");
+    if (!check.holds(!salvafiledati(path, reg), "the register file could not be written"))
         return;
-    }
     for (auto _ : state) {
-        RegisterRead read = leggifiledati(path);
-        benchmark::DoNotOptimize(read);
+        const RegisterRead read = leggifiledati(path);
+        if (!check.holds(std::holds_alternative<registrocondominio>(read),
+                         "the register file could not be read"))
+            break;
     }
 }
 BENCHMARK(BM_leggifiledati)->Unit(benchmark::kMillisecond);

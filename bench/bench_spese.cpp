@@ -2,6 +2,7 @@
 #include "expenses/ripartizione.h"
 #include "fullregister.h"
 #include "register/millesimi.h"
+#include "workcheck.h"
 
 #include <QTemporaryDir>
 
@@ -37,32 +38,46 @@ struct FullExpense {
 // One keystroke in the amount box recomputes every share.
 void BM_ripartizione(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     FullExpense e;
     e.s.tipocalcolo = Value(int(state.range(0)));
     const QString amounts[] = {QStringLiteral("12.345,67"), QStringLiteral("12.345,6")};
     int keystroke = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ripartizione(e.s, e.reg, amounts[keystroke++ % 2]));
+    for (auto _ : state) {
+        const EsitoRipartizione esito = ripartizione(e.s, e.reg, amounts[keystroke++ % 2]);
+        if (!check.holds(esito.calcolata && !esito.guasto, "the shares were not computed"))
+            break;
+    }
 }
 BENCHMARK(BM_ripartizione)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 // Walking a whole series: the count, then every file read and committed in turn.
 void BM_walkSeries(benchmark::State& state)
 {
+    bench::WorkCheck check(state);
     FullExpense e;
     e.s.tipocalcolo = Value(1);
     ripartizione(e.s, e.reg, e.s.importospesa[1].toText());
     QTemporaryDir dir;
     const ArchivioSpese archivio{dir.path(), gestionespese, QStringLiteral("Condominio Grande"),
                                  2026};
-    for (int n = 1; n <= seriespese::maxspese; ++n)
-        salvaspesa(archivio.percorso(n), e.s, e.reg, 1, gestionespese);
+    bool written = true;
+    for (int n = 1; n <= seriespese::maxspese && written; ++n)
+        written = !salvaspesa(archivio.percorso(n), e.s, e.reg, 1, gestionespese);
+    if (!check.holds(written, "the series could not be written"))
+        return;
     for (auto _ : state) {
         const ConteggioSpese conteggio = contaspese(archivio);
+        int read = 0;
         for (int n = 1; n <= conteggio.file; ++n) {
             const LetturaSpesa letta = leggifilespesa(archivio.percorso(n), gestionespese, n == 1);
-            applicaspesa(std::get<SpesaLetta>(letta), e.s, e.reg, n);
+            if (const SpesaLetta* spesa = std::get_if<SpesaLetta>(&letta)) {
+                applicaspesa(*spesa, e.s, e.reg, n);
+                ++read;
+            }
         }
+        if (!check.holds(read == seriespese::maxspese, "not every file of the series was read"))
+            break;
     }
 }
 BENCHMARK(BM_walkSeries)->Unit(benchmark::kMillisecond);
