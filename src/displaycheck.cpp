@@ -23,7 +23,8 @@ namespace
 const char platformPluginInterface[] =
     "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
 
-// A Wayland display is unusable, whether it answers or not, when the toolkit has no plugin for it.
+// A display's state, or a Wayland display the toolkit has no plugin for (unusable, whether it
+// answers or not); from the worst to the best.
 enum class Outcome { notNamed, unusable, noSuchScreen, silent, answers };
 
 Outcome outcomeOf(DisplayState state)
@@ -41,8 +42,8 @@ Outcome outcomeOf(DisplayState state)
     return Outcome::silent;
 }
 
-// The displays the platforms of the list would try, each with the best it came to. Nothing is
-// tried when some platform of the list needs no display.
+// The displays the platforms of the list would try, each with the best it came to, and whether
+// every platform of the list needs one.
 struct Tried {
     bool displayNeeded = true;
     std::optional<Outcome> x11;
