@@ -136,7 +136,7 @@ bool windowShown(xcb_connection_t* connection, qint64 pid)
 class Program
 {
 public:
-    explicit Program(const QByteArray& display)
+    explicit Program(const QByteArray& display, const QByteArray& platform = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
@@ -162,6 +162,11 @@ public:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                            QStringLiteral("unix:path=") +
                                folder.filePath(QStringLiteral("no-bus")));
+        // A platform asked for is tried with a Wayland display that is not there.
+        if (!platform.isEmpty()) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-9"));
+        }
         process.setProcessEnvironment(environment);
         // Started from its build folder, as scripts/run does: it finds its tune and tips there.
         process.setWorkingDirectory(QFileInfo(QStringLiteral(VEMIRO_PROGRAM)).path());
@@ -192,8 +197,8 @@ QString report(QProcess& process)
 } // namespace
 
 // The program started on a real X server: a display and screen that answer are accepted and its
-// window appears, even where it is the server's only client; a screen the server has not gets
-// the program's own message.
+// window appears, even where it is the server's only client; a screen the server has not, or a
+// Wayland display asked for that cannot be used, gets the program's own message naming it.
 class TestOnXServer : public QObject
 {
     Q_OBJECT
@@ -225,22 +230,45 @@ private slots:
         QVERIFY(server.running());
     }
 
-    void screenTheServerHasNotIsRefused()
+    // A display the toolkit cannot use gets the program's own message, which names it.
+    void displayTriedGetsTheMessage_data()
     {
+        QTest::addColumn<QByteArray>("screen");   // after the server's display
+        QTest::addColumn<QByteArray>("platform"); // with a Wayland display that is not there
+        QTest::addColumn<QString>("named");
+        QTest::newRow("screen the server has not")
+            << QByteArray(".5") << QByteArray()
+            << QStringLiteral("il server X non ha lo schermo \"%1\" (DISPLAY).");
+        // Whether the toolkit has its Wayland plugin or not, Wayland is what failed.
+        QTest::newRow("Wayland asked for, the X display there")
+            << QByteArray() << QByteArray("wayland")
+            << QStringLiteral("\"wayland-9\" (WAYLAND_DISPLAY)");
+    }
+    void displayTriedGetsTheMessage()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QByteArray, platform);
+        QFETCH(QString, named);
         XServer server;
         const QString failure = server.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const QByteArray display = server.display() + ".5";
-        Program program(display);
+        const QByteArray display = server.display() + screen;
+        Program program(display, platform);
         QVERIFY(program.process.waitForFinished(startDeadline));
         const QString errors = QString::fromLocal8Bit(program.process.readAllStandardError());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.process.exitCode() == 1, qPrintable(errors));
-        QCOMPARE(errors,
-                 QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n"
-                                "Nessuno schermo disponibile: il server X non ha lo schermo "
-                                "\"%1\" (DISPLAY).\n")
-                     .arg(QString::fromLocal8Bit(display)));
+        const QStringList lines = errors.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo "
+                                          "dal desktop."));
+        const QString quotedDisplay = u'"' + QString::fromLocal8Bit(display) + u'"';
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Nessuno schermo disponibile: ")) &&
+                     lines[1].contains(QString(named).replace(QStringLiteral("%1"),
+                                                              QString::fromLocal8Bit(display))),
+                 qPrintable(errors));
+        // The X display is named only where it is what failed.
+        QCOMPARE(lines[1].contains(quotedDisplay), !screen.isEmpty());
     }
 };
 
