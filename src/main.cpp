@@ -1,3 +1,4 @@
+#include "displaycheck.h"
 #include "frame/esciprogramma.h"
 #include "platform/forms.h"
 #include "programsetup.h"
@@ -5,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 using namespace vemiro;
 
@@ -15,11 +17,15 @@ int main(int argc, char* argv[])
         return printDataFiles();
     }
     // Without a display the toolkit would abort with a trace that tells the user nothing.
-    if (displayMissing(argc, argv)) {
-        std::fputs(displayMissingMessage().toLocal8Bit().constData(), stderr);
+    auto display = std::make_unique<DisplayCheck>(argc, argv);
+    if (display->missing()) {
+        std::fputs(display->message().toLocal8Bit().constData(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    // The toolkit is connected: the check's own connection may go now without the X server
+    // seeing the program leave.
+    display.reset();
     prepareApplication(app);
 
     defineProgramWindows();

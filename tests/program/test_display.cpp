@@ -1,4 +1,4 @@
-#include "programsetup.h"
+#include "displaycheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,11 +6,111 @@
 #include <QTest>
 
 #include <cstring>
+#include <map>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 using namespace vemiro;
+
+Q_DECLARE_METATYPE(vemiro::DisplayState)
+Q_DECLARE_METATYPE(vemiro::DisplayFacts)
+
+namespace
+{
+
+using State = DisplayState;
+
+// The facts for the rules: a display that is not "notNamed" has a name.
+DisplayFacts facts(State x11, State wayland, const QByteArrayList& plugins = {"xcb", "wayland"})
+{
+    DisplayFacts result;
+    result.x11 = x11;
+    result.wayland = wayland;
+    if (x11 != State::notNamed)
+        result.x11Name = x11 == State::noSuchScreen ? ":0.5" : ":98";
+    if (wayland != State::notNamed)
+        result.waylandName = "wayland-0";
+    result.platformPlugins = plugins;
+    return result;
+}
+
+// Sets variables (an empty value unsets) while it lives, as the program would find them.
+class Environment
+{
+public:
+    Environment(std::initializer_list<std::pair<const char*, QByteArray>> values)
+    {
+        for (const auto& [name, value] : values) {
+            saved.emplace(name, qEnvironmentVariableIsSet(name)
+                                    ? std::optional<QByteArray>(qgetenv(name))
+                                    : std::nullopt);
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~Environment()
+    {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+        }
+    }
+
+private:
+    std::map<QByteArray, std::optional<QByteArray>> saved;
+};
+
+// A Unix socket in `folder`, bound and, when `listening`, accepting connections as a live
+// compositor's does; without, it is one a compositor that ended left behind.
+class Socket
+{
+public:
+    Socket(const QByteArray& path, bool listening) : fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(),
+                    std::min(size_t(path.size()), sizeof(address.sun_path) - 1));
+        bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                (!listening || ::listen(fd, 4) == 0);
+    }
+    ~Socket() { ::close(fd); }
+    bool ready() const { return fd >= 0 && bound; }
+
+private:
+    int fd;
+    bool bound = false;
+};
+
+QByteArray secondLine(const QString& message)
+{
+    const QStringList lines = message.split(u'\n');
+    return lines.size() == 3 ? lines[1].toUtf8() : message.toUtf8();
+}
+
+bool runCheck(QByteArrayList arguments, QString* message = nullptr)
+{
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    const DisplayCheck check(int(argv.size()), argv.data());
+    if (message)
+        *message = check.message();
+    return check.missing();
+}
+
+bool toolkitHasWayland()
+{
+    Environment none{{"QT_PLUGIN_PATH", {}}};
+    return platformPluginNames(platformPluginFolders({})).contains("wayland");
+}
+
+} // namespace
 
 // The program refuses to start, with its own message, only where the toolkit could open no
 // window at all; off-screen runs (the tests) and any platform needing no display go on.
@@ -21,100 +121,198 @@ private slots:
     void displayMissing_data()
     {
         QTest::addColumn<QByteArray>("platform");
-        QTest::addColumn<bool>("x11");     // an X display answers
-        QTest::addColumn<bool>("wayland"); // a Wayland socket is there
+        QTest::addColumn<State>("x11");
+        QTest::addColumn<State>("wayland");
+        QTest::addColumn<QByteArrayList>("plugins");
         QTest::addColumn<bool>("missing");
-        QTest::newRow("default, nothing") << QByteArray() << false << false << true;
-        QTest::newRow("default, X11") << QByteArray() << true << false << false;
-        QTest::newRow("default, Wayland") << QByteArray() << false << true << false;
-        QTest::newRow("xcb, nothing") << QByteArray("xcb") << false << false << true;
-        QTest::newRow("xcb, Wayland only") << QByteArray("xcb") << false << true << true;
-        QTest::newRow("xcb with options") << QByteArray("xcb:nocursor") << false << false << true;
-        QTest::newRow("xcb, X11 display") << QByteArray("xcb") << true << false << false;
-        QTest::newRow("wayland-egl") << QByteArray("wayland-egl") << false << false << true;
-        QTest::newRow("wayland, X11 only") << QByteArray("wayland") << true << false << true;
-        QTest::newRow("wayland, Wayland") << QByteArray("wayland") << false << true << false;
-        QTest::newRow("list of both") << QByteArray("wayland;xcb") << false << false << true;
-        QTest::newRow("list of both, X11") << QByteArray("wayland;xcb") << true << false << false;
+        const QByteArrayList both{"xcb", "wayland"};
+        const QByteArrayList xcbOnly{"xcb", "offscreen"};
+        const auto none = State::notNamed;
+        const auto answers = State::answers;
+        const auto silent = State::silent;
+        const auto noScreen = State::noSuchScreen;
+        QTest::newRow("default, nothing") << QByteArray() << none << none << both << true;
+        QTest::newRow("default, both gone") << QByteArray() << silent << silent << both << true;
+        QTest::newRow("default, X11") << QByteArray() << answers << none << both << false;
+        QTest::newRow("default, Wayland") << QByteArray() << none << answers << both << false;
+        QTest::newRow("default, X11 without the screen named")
+            << QByteArray() << noScreen << none << both << true;
+        QTest::newRow("default, Wayland without its plugin")
+            << QByteArray() << none << answers << xcbOnly << true;
+        QTest::newRow("default, Wayland without its plugin, X11")
+            << QByteArray() << answers << answers << xcbOnly << false;
+        QTest::newRow("xcb, nothing") << QByteArray("xcb") << none << none << both << true;
+        QTest::newRow("xcb, Wayland only") << QByteArray("xcb") << none << answers << both << true;
+        QTest::newRow("xcb with options")
+            << QByteArray("xcb:nocursor") << silent << none << both << true;
+        QTest::newRow("xcb, X11 display") << QByteArray("xcb") << answers << none << both << false;
+        QTest::newRow("xcb, X11 without the screen named")
+            << QByteArray("xcb") << noScreen << answers << both << true;
+        QTest::newRow("wayland-egl, nothing")
+            << QByteArray("wayland-egl") << none << none << both << true;
+        QTest::newRow("wayland-egl needs its own plugin")
+            << QByteArray("wayland-egl") << none << answers << both << true;
+        QTest::newRow("wayland-egl with its plugin") << QByteArray("wayland-egl") << none << answers
+                                                     << QByteArrayList{"wayland-egl"} << false;
+        QTest::newRow("wayland, X11 only")
+            << QByteArray("wayland") << answers << none << both << true;
+        QTest::newRow("wayland, Wayland")
+            << QByteArray("wayland") << none << answers << both << false;
+        QTest::newRow("wayland, Wayland gone")
+            << QByteArray("wayland") << answers << silent << both << true;
+        QTest::newRow("wayland without its plugin, X11")
+            << QByteArray("wayland") << answers << answers << xcbOnly << true;
+        QTest::newRow("list of both") << QByteArray("wayland;xcb") << none << none << both << true;
+        QTest::newRow("list of both, X11")
+            << QByteArray("wayland;xcb") << answers << none << both << false;
+        QTest::newRow("list of both, Wayland without its plugin, X11")
+            << QByteArray("wayland;xcb") << answers << answers << xcbOnly << false;
         QTest::newRow("list ending off screen")
-            << QByteArray("xcb;offscreen") << false << false << false;
-        QTest::newRow("offscreen") << QByteArray("offscreen") << false << false << false;
-        QTest::newRow("vnc") << QByteArray("vnc") << false << false << false;
+            << QByteArray("xcb;offscreen") << none << none << both << false;
+        QTest::newRow("offscreen") << QByteArray("offscreen") << none << none << both << false;
+        QTest::newRow("vnc") << QByteArray("vnc") << none << none << both << false;
     }
     void displayMissing()
     {
         QFETCH(QByteArray, platform);
-        QFETCH(bool, x11);
-        QFETCH(bool, wayland);
+        QFETCH(State, x11);
+        QFETCH(State, wayland);
+        QFETCH(QByteArrayList, plugins);
         QFETCH(bool, missing);
-        QCOMPARE(vemiro::displayMissing(platform, x11, wayland), missing);
+        QCOMPARE(vemiro::displayMissing(platform, facts(x11, wayland, plugins)), missing);
     }
 
-    // A display named but with nothing behind it (a lost SSH forwarding, a server that ended)
-    // is no display. No X server is asked for one that answers: the tests run without any.
-    void x11DisplayNamedButGone()
+    // The first line is always the same; the second names what was tried and why it failed,
+    // never a display that was not tried.
+    void messageNamesTheDisplaysTried_data()
     {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X98")))
-            QSKIP("an X display :98 exists on this machine");
-        QVERIFY(!x11DisplayAnswers(":98"));
-        QVERIFY(!x11DisplayAnswers("unix:98.0"));
-        QVERIFY(!x11DisplayAnswers(QByteArray()));
-    }
-
-    void waylandDisplayIsItsSocket()
-    {
-        QTemporaryDir runtime;
-        const QByteArray dir = QFile::encodeName(runtime.path());
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        QVERIFY(fd >= 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray socketPath = dir + "/wayland-1";
-        QVERIFY(size_t(socketPath.size()) < sizeof(address.sun_path));
-        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        QFile plain(runtime.filePath(QStringLiteral("wayland-2")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
-
-        QVERIFY(waylandDisplayAnswers("wayland-1", dir));
-        QVERIFY(waylandDisplayAnswers(socketPath, QByteArray()));   // a full path
-        QVERIFY(!waylandDisplayAnswers("wayland-1", QByteArray())); // no runtime folder
-        QVERIFY(!waylandDisplayAnswers("wayland-0", dir));          // gone
-        QVERIFY(!waylandDisplayAnswers("wayland-2", dir));          // not a socket
-        QVERIFY(!waylandDisplayAnswers(QByteArray(), dir));
-        ::close(fd);
-    }
-
-    // The first line is always the same; the second says what was (not) there.
-    void messageNamesTheDisplaysThatDidNotAnswer_data()
-    {
-        QTest::addColumn<QByteArray>("display");
-        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<DisplayFacts>("facts");
         QTest::addColumn<QString>("second");
+        const QByteArrayList xcbOnly{"xcb"};
         QTest::newRow("none named")
-            << QByteArray() << QByteArray()
+            << QByteArray() << facts(State::notNamed, State::notNamed)
             << "Nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostate).";
         QTest::newRow("X11 gone")
-            << QByteArray(":98") << QByteArray()
+            << QByteArray() << facts(State::silent, State::notNamed)
             << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde.";
+        DisplayFacts remote = facts(State::silent, State::silent);
+        remote.x11Name = "localhost:10.0";
         QTest::newRow("both gone")
-            << QByteArray("localhost:10.0") << QByteArray("wayland-0")
+            << QByteArray() << remote
             << "Nessuno schermo disponibile: gli schermi \"localhost:10.0\" (DISPLAY) e "
                "\"wayland-0\" (WAYLAND_DISPLAY) non rispondono.";
+        QTest::newRow("X11 without the screen named")
+            << QByteArray() << facts(State::noSuchScreen, State::notNamed)
+            << "Nessuno schermo disponibile: il server X non ha lo schermo \":0.5\" (DISPLAY).";
+        QTest::newRow("Wayland without its plugin")
+            << QByteArray() << facts(State::notNamed, State::answers, xcbOnly)
+            << "Nessuno schermo disponibile: Vemiro non può usare lo schermo Wayland "
+               "\"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di uno schermo X (DISPLAY).";
+        QTest::newRow("X11 gone, Wayland without its plugin")
+            << QByteArray() << facts(State::silent, State::silent, xcbOnly)
+            << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde; Vemiro "
+               "non può usare lo schermo Wayland \"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di "
+               "uno schermo X (DISPLAY).";
+        QTest::newRow("Wayland asked for without its plugin, X11 there")
+            << QByteArray("wayland") << facts(State::answers, State::answers, xcbOnly)
+            << "Nessuno schermo disponibile: Vemiro non può usare lo schermo Wayland "
+               "\"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di uno schermo X (DISPLAY).";
+        QTest::newRow("Wayland asked for and gone, X11 there")
+            << QByteArray("wayland") << facts(State::answers, State::silent)
+            << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
+               "risponde.";
+        QTest::newRow("Wayland asked for, not named")
+            << QByteArray("wayland") << facts(State::answers, State::notNamed)
+            << "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).";
+        QTest::newRow("X11 asked for, not named")
+            << QByteArray("xcb") << facts(State::notNamed, State::answers)
+            << "Nessuno schermo disponibile (DISPLAY non è impostata).";
     }
-    void messageNamesTheDisplaysThatDidNotAnswer()
+    void messageNamesTheDisplaysTried()
     {
-        QFETCH(QByteArray, display);
-        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, platform);
+        QFETCH(DisplayFacts, facts);
         QFETCH(QString, second);
-        QCOMPARE(displayMissingMessage(display, wayland),
+        QVERIFY(vemiro::displayMissing(platform, facts));
+        QCOMPARE(displayMissingMessage(platform, facts),
                  "Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n" + second +
                      "\n");
     }
 
+    // A Wayland display answers when its socket accepts a connection.
+    void waylandDisplayIsItsLiveSocket()
+    {
+        QTemporaryDir runtime;
+        const QByteArray dir = QFile::encodeName(runtime.path());
+        const Socket live(dir + "/wayland-1", true);
+        const Socket leftBehind(dir + "/wayland-3", false);
+        QVERIFY(live.ready() && leftBehind.ready());
+        QFile plain(runtime.filePath(QStringLiteral("wayland-2")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+
+        QCOMPARE(waylandDisplayState("wayland-1", dir), State::answers);
+        QCOMPARE(waylandDisplayState(dir + "/wayland-1", QByteArray()), State::answers);
+        QCOMPARE(waylandDisplayState("wayland-1", QByteArray()), State::silent); // no folder
+        QCOMPARE(waylandDisplayState("wayland-0", dir), State::silent);          // gone
+        QCOMPARE(waylandDisplayState("wayland-2", dir), State::silent);          // not a socket
+        QCOMPARE(waylandDisplayState("wayland-3", dir), State::silent);          // left behind
+        QCOMPARE(waylandDisplayState(QByteArray(), dir), State::notNamed);
+    }
+
+    // The plugins are known by the names they give, wherever the toolkit looks for them.
+    void platformPluginsAreFoundByName()
+    {
+        const QByteArrayList installed = platformPluginNames(platformPluginFolders({}));
+        QVERIFY2(installed.contains("xcb") && installed.contains("offscreen"), installed.join(' '));
+        Environment fake{{"QT_PLUGIN_PATH", FAKE_WAYLAND_PLUGIN_PATH}};
+        QVERIFY(platformPluginNames(platformPluginFolders({})).contains("wayland"));
+        QVERIFY(platformPluginNames(platformPluginFolders(FAKE_WAYLAND_PLUGIN_PATH "/platforms"))
+                    .contains("wayland"));
+        QTemporaryDir notPlugins;
+        QFile library(notPlugins.filePath(QStringLiteral("libqwayland-generic.so")));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.write("not a plugin");
+        library.close();
+        QVERIFY(platformPluginNames({notPlugins.path()}).isEmpty());
+    }
+
+    // From the environment: a Wayland display counts only where it answers and the toolkit
+    // has its plugin; the message then names Wayland, not the X display.
+    void waylandNeedsItsPluginAndALiveSocket()
+    {
+        QTemporaryDir runtime;
+        const QByteArray dir = QFile::encodeName(runtime.path());
+        const Socket live(dir + "/wayland-1", true);
+        const Socket leftBehind(dir + "/wayland-3", false);
+        QVERIFY(live.ready() && leftBehind.ready());
+        Environment session{{"QT_QPA_PLATFORM", "wayland"},
+                            {"XDG_RUNTIME_DIR", dir},
+                            {"WAYLAND_DISPLAY", "wayland-1"},
+                            {"DISPLAY", {}}};
+        QString message;
+        {
+            Environment fake{{"QT_PLUGIN_PATH", FAKE_WAYLAND_PLUGIN_PATH}};
+            QVERIFY(!runCheck({"vemiro"}));
+            Environment gone{{"WAYLAND_DISPLAY", "wayland-3"}};
+            QVERIFY(runCheck({"vemiro"}, &message));
+            QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo "
+                                          "\"wayland-3\" (WAYLAND_DISPLAY) non risponde.");
+        }
+        if (toolkitHasWayland())
+            QSKIP("the toolkit's Wayland plugin is installed on this machine");
+        QVERIFY(runCheck({"vemiro"}, &message));
+        QVERIFY2(message.contains(QStringLiteral("Vemiro non può usare lo schermo Wayland")),
+                 qPrintable(message));
+        // The plugin folder given as an argument counts as the toolkit's own.
+        QVERIFY(
+            !runCheck({"vemiro", "-platformpluginpath", FAKE_WAYLAND_PLUGIN_PATH "/platforms"}));
+    }
+
     // The -platform argument outranks the environment, as it does for the toolkit; a display
-    // named in DISPLAY that does not answer is none.
+    // named in DISPLAY that does not answer is none. No X server is asked for one that
+    // answers here: program_on_x_server starts one.
     void platformArgumentCounts_data()
     {
         QTest::addColumn<QByteArrayList>("arguments");
@@ -130,6 +328,8 @@ private slots:
         QTest::newRow("-platform without value")
             << QByteArrayList{"vemiro", "-platform"} << QByteArray() << true;
         QTest::newRow("display gone") << QByteArrayList{"vemiro"} << QByteArray(":98") << true;
+        QTest::newRow("display gone, screen named")
+            << QByteArrayList{"vemiro"} << QByteArray("unix:98.0") << true;
         QTest::newRow("display gone, -platform offscreen")
             << QByteArrayList{"vemiro", "-platform", "offscreen"} << QByteArray(":98") << false;
     }
@@ -140,20 +340,8 @@ private slots:
         QFETCH(bool, missing);
         if (!display.isEmpty() && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X98")))
             QSKIP("an X display :98 exists on this machine");
-        const QByteArray savedDisplay = qgetenv("DISPLAY");
-        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-        qputenv("DISPLAY", display);
-        qunsetenv("WAYLAND_DISPLAY");
-        qunsetenv("QT_QPA_PLATFORM");
-        std::vector<char*> argv;
-        for (QByteArray& argument : arguments)
-            argv.push_back(argument.data());
-        const bool result = vemiro::displayMissing(int(argv.size()), argv.data());
-        qputenv("DISPLAY", savedDisplay);
-        qputenv("WAYLAND_DISPLAY", wayland);
-        qputenv("QT_QPA_PLATFORM", platform);
-        QCOMPARE(result, missing);
+        Environment session{{"DISPLAY", display}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}};
+        QCOMPARE(runCheck(arguments), missing);
     }
 };
 
