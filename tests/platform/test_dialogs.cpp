@@ -1,5 +1,6 @@
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
+#include "temporaryhome.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -12,24 +13,25 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vemiro;
+using namespace vemiro::testing;
 
 namespace
 {
 
 // The user's home for this run, set before the application starts.
-QString& home()
+const TemporaryHome* runHome = nullptr;
+
+QString home()
 {
-    static QString path;
-    return path;
+    return runHome->path();
 }
 
 QString documents()
 {
-    return QDir(home()).filePath(QStringLiteral("Documents"));
+    return runHome->documents();
 }
 
 } // namespace
@@ -186,28 +188,21 @@ private slots:
         QVERIFY(QDir(home()).mkpath(QStringLiteral("Documents")));
 
         // Named by the desktop on a drive that is not mounted: nothing is made, home it is.
-        const QString config = QDir(home()).filePath(QStringLiteral(".config"));
-        QVERIFY(QDir().mkpath(config));
-        QFile dirs(QDir(config).filePath(QStringLiteral("user-dirs.dirs")));
-        QVERIFY(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_DOCUMENTS_DIR=\"" + home().toUtf8() + "/mnt/nas/Documenti\"\n");
-        dirs.close();
+        runHome->nameDocuments(runHome->path(QStringLiteral("mnt/nas/Documenti")));
         QCOMPARE(startFolder(request), QDir::homePath());
-        QVERIFY(!QFileInfo::exists(QDir(home()).filePath(QStringLiteral("mnt"))));
-        QVERIFY(dirs.remove());
+        QVERIFY(!QFileInfo::exists(runHome->path(QStringLiteral("mnt"))));
+        QVERIFY(QFile::remove(runHome->path(QStringLiteral(".config/user-dirs.dirs"))));
     }
 };
 
 int main(int argc, char* argv[])
 {
     // A home of our own, with a documents folder, so the dialogs' starting folder is known.
-    QTemporaryDir dir;
-    home() = dir.path();
-    qputenv("HOME", dir.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QDir(dir.path()).filePath(QStringLiteral(".config")).toUtf8());
+    const TemporaryHome dir;
+    runHome = &dir;
     // The system speaks English: the file list must not follow it.
     qputenv("LC_ALL", "C");
-    QDir(dir.path()).mkpath(QStringLiteral("Documents"));
+    QDir().mkpath(dir.documents());
     QApplication app(argc, argv);
     TestDialogs test;
     return QTest::qExec(&test, argc, argv);

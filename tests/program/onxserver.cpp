@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
 #include <memory>
+#include <set>
 #include <xcb/xcb.h>
 
 namespace
@@ -73,8 +73,7 @@ bool leftAndCameBack(const QByteArray& auditTrail, qint64 pid)
     static const QRegularExpression connected(
         QStringLiteral(R"(client (\d+) connected from .*\bpid=(\d+))"));
     static const QRegularExpression disconnected(QStringLiteral(R"(client (\d+) disconnected)"));
-    std::map<int, bool> itsClients;
-    int open = 0;
+    std::set<int> itsClients;
     bool left = false;
     for (const QByteArray& line : auditTrail.split('\n')) {
         const QString text = QString::fromLocal8Bit(line);
@@ -83,10 +82,9 @@ bool leftAndCameBack(const QByteArray& auditTrail, qint64 pid)
                 continue;
             if (left)
                 return true;
-            itsClients[match.captured(1).toInt()] = true;
-            ++open;
+            itsClients.insert(match.captured(1).toInt());
         } else if (const auto match = disconnected.match(text); match.hasMatch()) {
-            if (itsClients.erase(match.captured(1).toInt()) && --open == 0)
+            if (itsClients.erase(match.captured(1).toInt()) && itsClients.empty())
                 left = true;
         }
     }
@@ -130,7 +128,7 @@ bool windowShown(xcb_connection_t* connection, qint64 pid)
     return false;
 }
 
-// The program as a user starts it, with a home and desktop folders of its own, without sound
+// The program as a user starts it, in the test's own home (tests/support/ownhome), without sound
 // (which must not matter) and without a desktop bus (nothing may be started on its behalf and
 // outlive the test).
 class Program
@@ -143,16 +141,7 @@ public:
                                  "XAUTHORITY", "SESSION_MANAGER"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display));
-        const QDir folder(home.path());
-        environment.insert(QStringLiteral("HOME"), folder.path());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                 "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
-            folder.mkpath(QString::fromLatin1(name));
-            environment.insert(QString::fromLatin1(name),
-                               folder.filePath(QString::fromLatin1(name)));
-        }
-        QFile::setPermissions(folder.filePath(QStringLiteral("XDG_RUNTIME_DIR")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QDir folder(scratch.path());
         environment.insert(QStringLiteral("PULSE_SERVER"),
                            QStringLiteral("unix:") + folder.filePath(QStringLiteral("no-sound")));
         // No sound card either: an empty sound configuration names no device.
@@ -182,7 +171,7 @@ public:
     QProcess process;
 
 private:
-    QTemporaryDir home;
+    QTemporaryDir scratch; // the sound and bus addresses that lead nowhere
 };
 
 QString report(QProcess& process)
