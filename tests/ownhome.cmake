@@ -40,7 +40,8 @@ endif()
 
 # A launcher killed outright (ctest's SIGKILL at a test's timeout) cannot remove its home: the
 # next launcher does once the run has ended, and never while a program of the run is still in it,
-# even when the program outlived its launcher. The command's temporary files go with its home.
+# even when the program outlived its launcher. Here the program runs through a launcher of its own
+# too, as the printout check does, and leaves a temporary file, which goes with the homes.
 function(run_sh script)
   execute_process(COMMAND sh -c "${script}" sh ${ARGN} RESULT_VARIABLE result
                   OUTPUT_VARIABLE out OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -68,7 +69,7 @@ function(fail message)
 endfunction()
 
 # The launcher starts a command that leaves a temporary file and waits.
-run_sh([["$1" sh -c 'touch "$TMPDIR/left" && echo $$ >"$0.tmp" && mv "$0.tmp" "$0" && exec sleep 600' \
+run_sh([["$1" "$1" sh -c 'touch "$TMPDIR/left" && echo $$ >"$0.tmp" && mv "$0.tmp" "$0" && exec sleep 600' \
            "$2" </dev/null >/dev/null 2>&1 & echo $!]] ${OWNHOME} ${WORK}/child)
 set(launcher ${out})
 run_sh([[i=0; until [ -s "$1" ]; do i=$((i + 1)); [ $i -lt 600 ] || exit 1; sleep 0.1; done
