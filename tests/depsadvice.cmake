@@ -1,8 +1,8 @@
 # scripts/deps run by a user who cannot install: with no sudo, with a sudo that refuses this user,
-# or with one that lets the user in for other commands but not apt-get, it names the missing packages,
-# the command to install them as root and the script to run again as the user started it, and
-# installs nothing; a sudo that lets the user run apt-get installs them. The system's commands are
-# stood in for by small scripts.
+# or with one that lets the user in for other commands but not apt-get, it names the missing
+# packages, the command to install them as root and the script to run again as the user started
+# it, and installs nothing; a sudo that lets the user run apt-get installs them. The system's
+# commands are stood in for by small scripts.
 # Usage: cmake -DSOURCE=<source folder> -DWORK=<folder> -P depsadvice.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/bin)
