@@ -97,18 +97,12 @@ endforeach()
 # The scripts that install what they need name themselves as the user started them; the printout
 # check stops at the advice, before anything could fail for want of its tools.
 file(REMOVE ${WORK}/bin/sudo)
-foreach(case "scripts|./test|./test"
-             "${WORK}|${SOURCE}/scripts/test|${SOURCE}/scripts/test"
-             "${SOURCE}|scripts/fuzz 5|scripts/fuzz 5"
-             "${SOURCE}|scripts/check-printout-pdf --self-check|scripts/check-printout-pdf --self-check")
+foreach(case "${SOURCE}/scripts|./test" "${WORK}|${SOURCE}/scripts/test" "${SOURCE}|scripts/fuzz 5"
+             "${SOURCE}|scripts/check-printout-pdf --self-check")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 folder)
-  list(GET case 1 command)
-  list(GET case 2 named)
-  if(folder STREQUAL "scripts")
-    set(folder ${SOURCE}/scripts)
-  endif()
-  separate_arguments(command UNIX_COMMAND "${command}")
+  list(GET case 1 named)
+  separate_arguments(command UNIX_COMMAND "${named}")
   execute_process(COMMAND env PATH=${WORK}/bin /bin/sh ${command} WORKING_DIRECTORY ${folder}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message(STATUS "${command} in ${folder}: exit ${result}\n${out}${err}")

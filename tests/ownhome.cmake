@@ -69,8 +69,8 @@ function(fail message)
 endfunction()
 
 # The launcher starts a command that leaves a temporary file and waits.
-run_sh([["$1" "$1" sh -c 'touch "$TMPDIR/left" && echo $$ >"$0.tmp" && mv "$0.tmp" "$0" && exec sleep 600' \
-           "$2" </dev/null >/dev/null 2>&1 & echo $!]] ${OWNHOME} ${WORK}/child)
+run_sh([["$1" "$1" sh -c 'touch "$TMPDIR/left" && echo $$ >"$0.tmp" && mv "$0.tmp" "$0" &&
+           exec sleep 600' "$2" </dev/null >/dev/null 2>&1 & echo $!]] ${OWNHOME} ${WORK}/child)
 set(launcher ${out})
 run_sh([[i=0; until [ -s "$1" ]; do i=$((i + 1)); [ $i -lt 600 ] || exit 1; sleep 0.1; done
          cat "$1"]] ${WORK}/child)
