@@ -1,4 +1,4 @@
-#include "displaycheck.h"
+#include "displaycheck/displaycheck.h"
 
 #include <QFile>
 #include <QFileInfo>
