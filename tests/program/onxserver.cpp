@@ -20,7 +20,11 @@ constexpr int startDeadline = 60000; // ms, for a loaded build machine
 
 // An X server of the test's own, on a display number it picks free itself, ending when its last
 // client leaves, as a bare X session does when its only program quits. Its audit trail lists
-// every connection with the client's process.
+// every connection with the client's process. It listens only on its socket in the abstract
+// namespace, which clients try first: a socket file would need the folder /tmp/.X11-unix, which
+// the server makes where there is none and which stays behind, owned by whoever ran the tests
+// (mode 1777: a later X server of another user warns, and that folder's owner may delete its
+// socket). Picking its own number (-displayfd), it takes no lock file either.
 class XServer
 {
 public:
@@ -41,11 +45,12 @@ public:
         if (program.isEmpty())
             return QStringLiteral("Xvfb is missing (package xvfb, which scripts/deps installs)");
         // -displayfd: the server writes the display number it took once it accepts clients.
-        server.start(program,
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                      QStringLiteral("-terminate"), QStringLiteral("-audit"), QStringLiteral("2"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24")});
+        server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                               QStringLiteral("-terminate"), QStringLiteral("-audit"),
+                               QStringLiteral("2"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-nolisten"),
+                               QStringLiteral("unix"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("1024x768x24")});
         QByteArray number;
         while (!number.endsWith('\n') && server.waitForReadyRead(startDeadline))
             number += server.readAllStandardOutput();
@@ -220,7 +225,7 @@ QString report(QProcess& process)
 // window appears, even where it is the server's only client, whether DISPLAY or the -display
 // argument names them; a screen the server has not, a display named by -display where nothing
 // answers, or Wayland asked for where it cannot be used, gets the program's own message naming
-// it.
+// it. The server leaves the temporary folder as it found it.
 class TestOnXServer : public QObject
 {
     Q_OBJECT
@@ -339,6 +344,27 @@ private slots:
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.process.exitCode() == 1, qPrintable(errors));
         QCOMPARE(errors, filledIn(message, server.display(), silent));
+    }
+
+    // The server makes nothing in /tmp: no socket file, no folder for one, no lock file.
+    void serverLeavesTheTemporaryFolderAsFound()
+    {
+        const QString folder = QStringLiteral("/tmp/.X11-unix");
+        const bool folderThere = QFileInfo::exists(folder);
+        {
+            XServer server;
+            const QString failure = server.start();
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+                xcb_connect(server.display().constData(), nullptr), &xcb_disconnect);
+            QVERIFY(!xcb_connection_has_error(connection.get()));
+            const QString number = QString::fromLatin1(server.display().mid(1));
+            QVERIFY2(!QFileInfo::exists(folder + QStringLiteral("/X") + number),
+                     "the X server made a socket file");
+            QVERIFY2(!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)),
+                     "the X server made a lock file");
+        }
+        QCOMPARE(QFileInfo::exists(folder), folderThere);
     }
 };
 
