@@ -151,7 +151,7 @@ bool windowShown(xcb_connection_t* connection, qint64 pid)
 
 // The program as a user starts it, in the test's own home (tests/support/ownhome), without sound
 // (which must not matter) and without a desktop bus (nothing may be started on its behalf and
-// outlive the test). `display` is DISPLAY, not set where empty; `environment` adds to what it
+// outlive the test). `display` is DISPLAY, not set where empty; `more` adds to the environment it
 // finds.
 class Program
 {
