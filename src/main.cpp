@@ -1,4 +1,4 @@
-#include "displaycheck.h"
+#include "displaycheck/displaycheck.h"
 #include "frame/esciprogramma.h"
 #include "platform/forms.h"
 #include "programsetup.h"

@@ -1,3 +1,6 @@
+#include "displaycheck/displaycheck.h"
+#include "unixsocket.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,7 +20,11 @@ constexpr int startDeadline = 60000; // ms, for a loaded build machine
 
 // An X server of the test's own, on a display number it picks free itself, ending when its last
 // client leaves, as a bare X session does when its only program quits. Its audit trail lists
-// every connection with the client's process.
+// every connection with the client's process. It listens only on its socket in the abstract
+// namespace, which clients try first: a socket file would need the folder /tmp/.X11-unix, which
+// the server makes where there is none and which stays behind, owned by whoever ran the tests
+// (mode 1777: a later X server of another user warns, and that folder's owner may delete its
+// socket). Picking its own number (-displayfd), it takes no lock file either.
 class XServer
 {
 public:
@@ -38,11 +45,12 @@ public:
         if (program.isEmpty())
             return QStringLiteral("Xvfb is missing (package xvfb, which scripts/deps installs)");
         // -displayfd: the server writes the display number it took once it accepts clients.
-        server.start(program,
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                      QStringLiteral("-terminate"), QStringLiteral("-audit"), QStringLiteral("2"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24")});
+        server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                               QStringLiteral("-terminate"), QStringLiteral("-audit"),
+                               QStringLiteral("2"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-nolisten"),
+                               QStringLiteral("unix"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("1024x768x24")});
         QByteArray number;
         while (!number.endsWith('\n') && server.waitForReadyRead(startDeadline))
             number += server.readAllStandardOutput();
@@ -65,6 +73,19 @@ private:
     QByteArray name;
     QByteArray trail;
 };
+
+// A display where no X server answers, for the program to be given beside the one that does.
+QByteArray silentDisplay()
+{
+    for (int number = 98; number > 10; --number) {
+        const QByteArray name = ':' + QByteArray::number(number);
+        std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+            xcb_connect(name.constData(), nullptr), &xcb_disconnect);
+        if (xcb_connection_has_error(connection.get()))
+            return name;
+    }
+    return {};
+}
 
 // Whether a process, once it had connected to the server, ever had no connection left and
 // connected again: the server saw it leave (and reset, or ended) before it came back.
@@ -130,17 +151,20 @@ bool windowShown(xcb_connection_t* connection, qint64 pid)
 
 // The program as a user starts it, in the test's own home (tests/support/ownhome), without sound
 // (which must not matter) and without a desktop bus (nothing may be started on its behalf and
-// outlive the test).
+// outlive the test). `display` is DISPLAY, not set where empty; `more` adds to the environment it
+// finds.
 class Program
 {
 public:
-    explicit Program(const QByteArray& display, const QByteArray& platform = {})
+    explicit Program(const QByteArray& display, const QStringList& arguments = {},
+                     const QProcessEnvironment& more = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                                 "XAUTHORITY", "SESSION_MANAGER"})
+                                 "XAUTHORITY", "SESSION_MANAGER", "DISPLAY"})
             environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display));
         const QDir folder(scratch.path());
         environment.insert(QStringLiteral("PULSE_SERVER"),
                            QStringLiteral("unix:") + folder.filePath(QStringLiteral("no-sound")));
@@ -151,15 +175,12 @@ public:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                            QStringLiteral("unix:path=") +
                                folder.filePath(QStringLiteral("no-bus")));
-        // A platform asked for is tried with a Wayland display that is not there.
-        if (!platform.isEmpty()) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
-            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-9"));
-        }
+        for (const QString& name : more.keys())
+            environment.insert(name, more.value(name));
         process.setProcessEnvironment(environment);
         // Started from its build folder, as scripts/run does: it finds its tune and tips there.
         process.setWorkingDirectory(QFileInfo(QStringLiteral(VEMIRO_PROGRAM)).path());
-        process.start(QStringLiteral(VEMIRO_PROGRAM), QStringList());
+        process.start(QStringLiteral(VEMIRO_PROGRAM), arguments);
     }
     ~Program()
     {
@@ -174,6 +195,21 @@ private:
     QTemporaryDir scratch; // the sound and bus addresses that lead nowhere
 };
 
+// The arguments and environment of a row, with "%1" standing for the test server's display and
+// "%2" for one where none answers.
+QString filledIn(QString text, const QByteArray& display, const QByteArray& silent)
+{
+    return text.replace(QStringLiteral("%1"), QString::fromLocal8Bit(display))
+        .replace(QStringLiteral("%2"), QString::fromLocal8Bit(silent));
+}
+
+QStringList filledIn(QStringList texts, const QByteArray& display, const QByteArray& silent)
+{
+    for (QString& text : texts)
+        text = filledIn(text, display, silent);
+    return texts;
+}
+
 QString report(QProcess& process)
 {
     return QStringLiteral("exit %1, %2\n%3")
@@ -186,18 +222,36 @@ QString report(QProcess& process)
 } // namespace
 
 // The program started on a real X server: a display and screen that answer are accepted and its
-// window appears, even where it is the server's only client; a screen the server has not, or a
-// Wayland display asked for that cannot be used, gets the program's own message naming it.
+// window appears, even where it is the server's only client, whether DISPLAY or the -display
+// argument names them; a screen the server has not, a display named by -display where nothing
+// answers, or Wayland asked for where it cannot be used, gets the program's own message naming
+// it. The server leaves the temporary folder as it found it.
 class TestOnXServer : public QObject
 {
     Q_OBJECT
 private slots:
+    void windowAppearsAsTheOnlyClient_data()
+    {
+        QTest::addColumn<QString>("display"); // DISPLAY
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("DISPLAY") << QStringLiteral("%1") << QStringList();
+        QTest::newRow("-display, DISPLAY not set")
+            << QString() << QStringList{QStringLiteral("-display"), QStringLiteral("%1")};
+        QTest::newRow("--display, DISPLAY silent")
+            << QStringLiteral("%2")
+            << QStringList{QStringLiteral("--display"), QStringLiteral("%1")};
+    }
     void windowAppearsAsTheOnlyClient()
     {
+        QFETCH(QString, display);
+        QFETCH(QStringList, arguments);
         XServer server;
         const QString failure = server.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        Program program(server.display());
+        const QByteArray silent = silentDisplay();
+        QVERIFY(!silent.isEmpty());
+        Program program(filledIn(display, server.display(), silent).toLocal8Bit(),
+                        filledIn(arguments, server.display(), silent));
         QVERIFY(program.process.waitForStarted(startDeadline));
         const qint64 pid = program.process.processId();
 
@@ -219,45 +273,98 @@ private slots:
         QVERIFY(server.running());
     }
 
-    // A display the toolkit cannot use gets the program's own message, which names it.
+    // A display the toolkit cannot use gets the program's own message, which names it and what
+    // named it; Wayland asked for without the toolkit's plugin gets one naming what asked for it.
     void displayTriedGetsTheMessage_data()
     {
-        QTest::addColumn<QByteArray>("screen");   // after the server's display
-        QTest::addColumn<QByteArray>("platform"); // with a Wayland display that is not there
-        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("display"); // DISPLAY
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM, with a Wayland socket
+        QTest::addColumn<QString>("message");
+        const QString firstLine =
+            QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n");
+        const QString noWayland = QStringLiteral(
+            "La piattaforma richiesta (%3) è Wayland, che questa installazione non può usare: "
+            "manca il modulo Wayland della libreria grafica (pacchetto qt6-wayland).\n");
         QTest::newRow("screen the server has not")
-            << QByteArray(".5") << QByteArray()
-            << QStringLiteral("il server X non ha lo schermo \"%1\" (DISPLAY).");
-        // Whether the toolkit has its Wayland plugin or not, Wayland is what failed.
-        QTest::newRow("Wayland asked for, the X display there")
-            << QByteArray() << QByteArray("wayland")
-            << QStringLiteral("\"wayland-9\" (WAYLAND_DISPLAY)");
+            << QStringLiteral("%1.5") << QStringList() << QByteArray()
+            << firstLine + QStringLiteral("Nessuno schermo disponibile: il server X non ha lo "
+                                          "schermo \"%1.5\" (DISPLAY).\n");
+        QTest::newRow("-display, screen the server has not")
+            << QStringLiteral("%1")
+            << QStringList{QStringLiteral("-display"), QStringLiteral("%1.5")} << QByteArray()
+            << firstLine + QStringLiteral("Nessuno schermo disponibile: il server X non ha lo "
+                                          "schermo \"%1.5\" (-display).\n");
+        QTest::newRow("-display silent, DISPLAY there")
+            << QStringLiteral("%1") << QStringList{QStringLiteral("-display"), QStringLiteral("%2")}
+            << QByteArray()
+            << firstLine + QStringLiteral("Nessuno schermo disponibile: lo schermo \"%2\" "
+                                          "(-display) non risponde.\n");
+        QTest::newRow("Wayland asked for by QT_QPA_PLATFORM, the X display there")
+            << QStringLiteral("%1") << QStringList() << QByteArray("wayland")
+            << QString(noWayland).replace(QStringLiteral("%3"),
+                                          QStringLiteral("QT_QPA_PLATFORM=wayland"));
+        QTest::newRow("Wayland asked for by -platform, the X display there")
+            << QStringLiteral("%1")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")} << QByteArray()
+            << QString(noWayland).replace(QStringLiteral("%3"),
+                                          QStringLiteral("-platform wayland"));
     }
     void displayTriedGetsTheMessage()
     {
-        QFETCH(QByteArray, screen);
+        QFETCH(QString, display);
+        QFETCH(QStringList, arguments);
         QFETCH(QByteArray, platform);
-        QFETCH(QString, named);
+        QFETCH(QString, message);
+        const bool waylandAsked =
+            !platform.isEmpty() || arguments.contains(QStringLiteral("wayland"));
+        if (waylandAsked &&
+            vemiro::platformPluginNames(vemiro::platformPluginFolders({})).contains("wayland"))
+            QSKIP("the toolkit's Wayland plugin is installed on this machine");
         XServer server;
         const QString failure = server.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const QByteArray display = server.display() + screen;
-        Program program(display, platform);
+        const QByteArray silent = silentDisplay();
+        QVERIFY(!silent.isEmpty());
+        // Where Wayland is asked for, a Wayland display is there, answering: what fails is the
+        // toolkit's missing plugin.
+        QTemporaryDir runtime;
+        const QByteArray socket = QFile::encodeName(runtime.filePath(QStringLiteral("wayland-1")));
+        const vemiro::testing::UnixSocket compositor(socket, true);
+        QVERIFY(compositor.ready());
+        QProcessEnvironment more;
+        if (waylandAsked)
+            more.insert(QStringLiteral("WAYLAND_DISPLAY"), QFile::decodeName(socket));
+        if (!platform.isEmpty())
+            more.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        Program program(filledIn(display, server.display(), silent).toLocal8Bit(),
+                        filledIn(arguments, server.display(), silent), more);
         QVERIFY(program.process.waitForFinished(startDeadline));
         const QString errors = QString::fromLocal8Bit(program.process.readAllStandardError());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.process.exitCode() == 1, qPrintable(errors));
-        const QStringList lines = errors.split(u'\n');
-        QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo "
-                                          "dal desktop."));
-        const QString quotedDisplay = u'"' + QString::fromLocal8Bit(display) + u'"';
-        QVERIFY2(lines[1].startsWith(QStringLiteral("Nessuno schermo disponibile: ")) &&
-                     lines[1].contains(QString(named).replace(QStringLiteral("%1"),
-                                                              QString::fromLocal8Bit(display))),
-                 qPrintable(errors));
-        // The X display is named only where it is what failed.
-        QCOMPARE(lines[1].contains(quotedDisplay), !screen.isEmpty());
+        QCOMPARE(errors, filledIn(message, server.display(), silent));
+    }
+
+    // The server makes nothing in /tmp: no socket file, no folder for one, no lock file.
+    void serverLeavesTheTemporaryFolderAsFound()
+    {
+        const QString folder = QStringLiteral("/tmp/.X11-unix");
+        const bool folderThere = QFileInfo::exists(folder);
+        {
+            XServer server;
+            const QString failure = server.start();
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+                xcb_connect(server.display().constData(), nullptr), &xcb_disconnect);
+            QVERIFY(!xcb_connection_has_error(connection.get()));
+            const QString number = QString::fromLatin1(server.display().mid(1));
+            QVERIFY2(!QFileInfo::exists(folder + QStringLiteral("/X") + number),
+                     "the X server made a socket file");
+            QVERIFY2(!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)),
+                     "the X server made a lock file");
+        }
+        QCOMPARE(QFileInfo::exists(folder), folderThere);
     }
 };
 

@@ -1,18 +1,20 @@
 # Runs the program with no display at all, then with a display named that no server stands behind
-# (as after a lost SSH forwarding): each time it must end at once with exit code 1 and its own
-# short message, never the toolkit's abort. Usage: cmake -DPROGRAM=<vemiro> -P withoutdisplay.cmake
+# (as after a lost SSH forwarding), in DISPLAY or by the -display argument: each time it must end
+# at once with exit code 1 and its own short message, never the toolkit's abort.
+# Usage: cmake -DPROGRAM=<vemiro> -P withoutdisplay.cmake
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
 
+# Arguments after the second line are the program's.
 function(expect_refusal display second_line)
   if(display STREQUAL "")
     unset(ENV{DISPLAY})
   else()
     set(ENV{DISPLAY} "${display}")
   endif()
-  execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE result OUTPUT_VARIABLE out
+  execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
                   ERROR_VARIABLE err TIMEOUT 60)
-  message(STATUS "DISPLAY=\"${display}\", exit: ${result}\n${out}${err}")
+  message(STATUS "DISPLAY=\"${display}\" ${ARGN}, exit: ${result}\n${out}${err}")
   if(NOT result STREQUAL "1")
     message(FATAL_ERROR "DISPLAY=\"${display}\": expected exit code 1, got \"${result}\"")
   endif()
@@ -29,8 +31,11 @@ function(expect_refusal display second_line)
 endfunction()
 
 expect_refusal("" "(DISPLAY e WAYLAND_DISPLAY non sono impostate)")
-# Display 98: no server listens there on a test machine.
-if(EXISTS /tmp/.X11-unix/X98)
+# Display 98: no server listens there on a test machine, through a socket file or one of the same
+# name in the abstract namespace.
+file(READ /proc/net/unix sockets)
+if(EXISTS /tmp/.X11-unix/X98 OR sockets MATCHES "/tmp/.X11-unix/X98\n")
   message(FATAL_ERROR "an X display :98 exists on this machine: the test needs it absent")
 endif()
 expect_refusal(":98" "lo schermo \":98\" (DISPLAY) non risponde")
+expect_refusal("" "lo schermo \":98\" (-display) non risponde" -display :98)

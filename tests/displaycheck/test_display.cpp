@@ -1,20 +1,20 @@
-#include "displaycheck.h"
+#include "displaycheck/displaycheck.h"
+#include "unixsocket.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
 #include <map>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace vemiro;
+using vemiro::testing::UnixSocket;
 
 Q_DECLARE_METATYPE(vemiro::DisplayState)
 Q_DECLARE_METATYPE(vemiro::DisplayFacts)
+Q_DECLARE_METATYPE(vemiro::PlatformAsked)
 
 namespace
 {
@@ -33,6 +33,19 @@ DisplayFacts facts(State x11, State wayland, const QByteArrayList& plugins = {"x
         result.waylandName = "wayland-0";
     result.platformPlugins = plugins;
     return result;
+}
+
+// The platforms as QT_QPA_PLATFORM asks for them; none for the default.
+PlatformAsked asked(const QByteArray& names)
+{
+    return {names, names.isEmpty() ? QByteArray() : QByteArray("QT_QPA_PLATFORM")};
+}
+
+// The facts with the X display named by the -display argument.
+DisplayFacts byArgument(DisplayFacts facts)
+{
+    facts.x11Source = "-display";
+    return facts;
 }
 
 // Sets variables (an empty value unsets) while it lives, as the program would find them.
@@ -65,28 +78,6 @@ private:
     std::map<QByteArray, std::optional<QByteArray>> saved;
 };
 
-// A Unix socket in `folder`, bound and, when `listening`, accepting connections as a live
-// compositor's does; without, it is one a compositor that ended left behind.
-class Socket
-{
-public:
-    Socket(const QByteArray& path, bool listening) : fd(::socket(AF_UNIX, SOCK_STREAM, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(),
-                    std::min(size_t(path.size()), sizeof(address.sun_path) - 1));
-        bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-                (!listening || ::listen(fd, 4) == 0);
-    }
-    ~Socket() { ::close(fd); }
-    bool ready() const { return fd >= 0 && bound; }
-
-private:
-    int fd;
-    bool bound = false;
-};
-
 QByteArray secondLine(const QString& message)
 {
     const QStringList lines = message.split(u'\n');
@@ -102,6 +93,16 @@ bool runCheck(QByteArrayList arguments, QString* message = nullptr)
     if (message)
         *message = check.message();
     return check.missing();
+}
+
+// Whether an X server listens on display 98, which the tests take for one where none does:
+// through its socket file or one of the same name in the abstract namespace.
+bool x11Display98Exists()
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X98")) ||
+           (sockets.open(QIODevice::ReadOnly) &&
+            sockets.readAll().contains("/tmp/.X11-unix/X98\n"));
 }
 
 bool toolkitHasWayland()
@@ -179,7 +180,7 @@ private slots:
         QFETCH(State, wayland);
         QFETCH(QByteArrayList, plugins);
         QFETCH(bool, missing);
-        QCOMPARE(vemiro::displayMissing(platform, facts(x11, wayland, plugins)), missing);
+        QCOMPARE(vemiro::displayMissing(asked(platform), facts(x11, wayland, plugins)), missing);
     }
 
     // The first line is always the same; the second names what was tried and why it failed,
@@ -214,10 +215,27 @@ private slots:
             << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde; Vemiro "
                "non può usare lo schermo Wayland \"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di "
                "uno schermo X (DISPLAY).";
-        QTest::newRow("Wayland asked for without its plugin, X11 there")
-            << QByteArray("wayland") << facts(State::answers, State::answers, xcbOnly)
-            << "Nessuno schermo disponibile: Vemiro non può usare lo schermo Wayland "
-               "\"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di uno schermo X (DISPLAY).";
+        QTest::newRow("list of both without the Wayland plugin, X11 gone")
+            << QByteArray("wayland;xcb") << facts(State::silent, State::answers, xcbOnly)
+            << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde; Vemiro "
+               "non può usare lo schermo Wayland \"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di "
+               "uno schermo X (DISPLAY).";
+        // The X display named by the -display argument is named so.
+        QTest::newRow("-display gone")
+            << QByteArray() << byArgument(facts(State::silent, State::notNamed))
+            << "Nessuno schermo disponibile: lo schermo \":98\" (-display) non risponde.";
+        QTest::newRow("-display without the screen named")
+            << QByteArray("xcb") << byArgument(facts(State::noSuchScreen, State::notNamed))
+            << "Nessuno schermo disponibile: il server X non ha lo schermo \":0.5\" (-display).";
+        QTest::newRow("-display and Wayland gone")
+            << QByteArray() << byArgument(facts(State::silent, State::silent))
+            << "Nessuno schermo disponibile: gli schermi \":98\" (-display) e \"wayland-0\" "
+               "(WAYLAND_DISPLAY) non rispondono.";
+        QTest::newRow("-display gone, Wayland without its plugin")
+            << QByteArray() << byArgument(facts(State::silent, State::answers, xcbOnly))
+            << "Nessuno schermo disponibile: lo schermo \":98\" (-display) non risponde; Vemiro "
+               "non può usare lo schermo Wayland \"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di "
+               "uno schermo X (-display).";
         QTest::newRow("Wayland asked for and gone, X11 there")
             << QByteArray("wayland") << facts(State::answers, State::silent)
             << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
@@ -234,10 +252,117 @@ private slots:
         QFETCH(QByteArray, platform);
         QFETCH(DisplayFacts, facts);
         QFETCH(QString, second);
-        QVERIFY(vemiro::displayMissing(platform, facts));
-        QCOMPARE(displayMissingMessage(platform, facts),
+        QVERIFY(vemiro::displayMissing(asked(platform), facts));
+        QCOMPARE(displayMissingMessage(asked(platform), facts),
                  "Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n" + second +
                      "\n");
+    }
+
+    // Only Wayland asked for, which the toolkit has no plugin for: whatever the X display, the
+    // message names what asked for Wayland and the package missing, and no display.
+    void waylandAskedForWithoutItsPlugin_data()
+    {
+        QTest::addColumn<PlatformAsked>("platform");
+        QTest::addColumn<DisplayFacts>("facts");
+        QTest::addColumn<QString>("message");
+        const QByteArrayList xcbOnly{"xcb"};
+        const QString missing = QStringLiteral(
+            "La piattaforma richiesta (%1) è Wayland, che questa installazione non può usare: "
+            "manca il modulo Wayland della libreria grafica (pacchetto qt6-wayland).\n");
+        QTest::newRow("QT_QPA_PLATFORM, X11 there")
+            << asked("wayland") << facts(State::answers, State::answers, xcbOnly)
+            << missing.arg(QStringLiteral("QT_QPA_PLATFORM=wayland"));
+        QTest::newRow("-platform, X11 gone") << PlatformAsked{"wayland", "-platform"}
+                                             << facts(State::silent, State::answers, xcbOnly)
+                                             << missing.arg(QStringLiteral("-platform wayland"));
+        QTest::newRow("-platform, Wayland gone too")
+            << PlatformAsked{"wayland-egl", "-platform"}
+            << facts(State::notNamed, State::silent, xcbOnly)
+            << missing.arg(QStringLiteral("-platform wayland-egl"));
+        QTest::newRow("two Wayland platforms")
+            << asked("wayland-egl;wayland")
+            << byArgument(facts(State::answers, State::answers, xcbOnly))
+            << missing.arg(QStringLiteral("QT_QPA_PLATFORM=wayland-egl;wayland"));
+    }
+    void waylandAskedForWithoutItsPlugin()
+    {
+        QFETCH(PlatformAsked, platform);
+        QFETCH(DisplayFacts, facts);
+        QFETCH(QString, message);
+        QVERIFY(vemiro::displayMissing(platform, facts));
+        QCOMPARE(displayMissingMessage(platform, facts), message);
+    }
+
+    // The arguments are read as the toolkit reads them (Qt 6.4, tried on an X server): the
+    // application's own first, each taking the argument after it whatever it is, then the X11
+    // platform's among those left.
+    void argumentsAsTheToolkitReadsThem_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("before"); // the platform list held before them
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("platform");   // "-" where not given
+        QTest::addColumn<QByteArray>("pluginPath"); // "-" where not given
+        const QByteArray none = "-";
+        const QByteArray x11 = "xcb";
+        const QByteArray session = "wayland;xcb";
+        QTest::newRow("none") << QByteArrayList{"vemiro"} << x11 << QByteArray() << none << none;
+        QTest::newRow("-display") << QByteArrayList{"vemiro", "-display", ":91"} << x11
+                                  << QByteArray(":91") << none << none;
+        QTest::newRow("--display") << QByteArrayList{"vemiro", "--display", ":91"} << x11
+                                   << QByteArray(":91") << none << none;
+        QTest::newRow("---display")
+            << QByteArrayList{"vemiro", "---display", ":91"} << x11 << QByteArray() << none << none;
+        QTest::newRow("-display=")
+            << QByteArrayList{"vemiro", "-display=:91"} << x11 << QByteArray() << none << none;
+        QTest::newRow("-display without value")
+            << QByteArrayList{"vemiro", "-display"} << x11 << QByteArray() << none << none;
+        QTest::newRow("the last -display counts")
+            << QByteArrayList{"vemiro", "-display", ":91", "-display", ":89"} << x11
+            << QByteArray(":89") << none << none;
+        QTest::newRow("-display among others")
+            << QByteArrayList{"vemiro", "file", "-platform", "xcb", "-display", "host:91.1", "-x"}
+            << session << QByteArray("host:91.1") << QByteArray("xcb") << none;
+        QTest::newRow("-display beside Wayland") << QByteArrayList{"vemiro", "-display", ":91"}
+                                                 << session << QByteArray(":91") << none << none;
+        QTest::newRow("-display taken by -qwindowtitle")
+            << QByteArrayList{"vemiro", "-qwindowtitle", "-display", ":91"} << session
+            << QByteArray() << none << none;
+        QTest::newRow("-display taken by -title where X11 comes first")
+            << QByteArrayList{"vemiro", "-title", "-display", ":91"} << x11 << QByteArray() << none
+            << none;
+        QTest::newRow("-title no option where Wayland comes first")
+            << QByteArrayList{"vemiro", "-title", "-display", ":91"} << session << QByteArray(":91")
+            << none << none;
+        QTest::newRow("-title an option after -platform xcb")
+            << QByteArrayList{"vemiro", "-platform", "xcb", "--geometry", "-display", ":91"}
+            << session << QByteArray() << QByteArray("xcb") << none;
+        QTest::newRow("-display taken by -name")
+            << QByteArrayList{"vemiro", "-name", "-display", ":91"} << x11 << QByteArray() << none
+            << none;
+        QTest::newRow("-display taken by -platform")
+            << QByteArrayList{"vemiro", "-platform", "-display", ":91"} << x11 << QByteArray()
+            << QByteArray("-display") << none;
+        QTest::newRow("-platform without value")
+            << QByteArrayList{"vemiro", "-platform"} << x11 << QByteArray() << none << none;
+        QTest::newRow("the last -platform counts")
+            << QByteArrayList{"vemiro", "--platform", "offscreen", "-platform", "xcb"} << x11
+            << QByteArray() << QByteArray("xcb") << none;
+        QTest::newRow("-platformpluginpath")
+            << QByteArrayList{"vemiro", "-platformpluginpath", "/p", "-display", ":91"} << x11
+            << QByteArray(":91") << none << QByteArray("/p");
+    }
+    void argumentsAsTheToolkitReadsThem()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, pluginPath);
+        const ToolkitArguments read = toolkitArguments(arguments, before);
+        QCOMPARE(read.display, display);
+        QCOMPARE(read.platform.value_or("-"), platform);
+        QCOMPARE(read.pluginPath.value_or("-"), pluginPath);
     }
 
     // A Wayland display answers when its socket accepts a connection.
@@ -245,8 +370,8 @@ private slots:
     {
         QTemporaryDir runtime;
         const QByteArray dir = QFile::encodeName(runtime.path());
-        const Socket live(dir + "/wayland-1", true);
-        const Socket leftBehind(dir + "/wayland-3", false);
+        const UnixSocket live(dir + "/wayland-1", true);
+        const UnixSocket leftBehind(dir + "/wayland-3", false);
         QVERIFY(live.ready() && leftBehind.ready());
         QFile plain(runtime.filePath(QStringLiteral("wayland-2")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -284,8 +409,8 @@ private slots:
     {
         QTemporaryDir runtime;
         const QByteArray dir = QFile::encodeName(runtime.path());
-        const Socket live(dir + "/wayland-1", true);
-        const Socket leftBehind(dir + "/wayland-3", false);
+        const UnixSocket live(dir + "/wayland-1", true);
+        const UnixSocket leftBehind(dir + "/wayland-3", false);
         QVERIFY(live.ready() && leftBehind.ready());
         Environment session{{"QT_QPA_PLATFORM", "wayland"},
                             {"XDG_RUNTIME_DIR", dir},
@@ -302,9 +427,17 @@ private slots:
         }
         if (toolkitHasWayland())
             QSKIP("the toolkit's Wayland plugin is installed on this machine");
+        const QString missing = QStringLiteral(
+            "La piattaforma richiesta (%1) è Wayland, che questa installazione non può usare: "
+            "manca il modulo Wayland della libreria grafica (pacchetto qt6-wayland).\n");
         QVERIFY(runCheck({"vemiro"}, &message));
-        QVERIFY2(message.contains(QStringLiteral("Vemiro non può usare lo schermo Wayland")),
-                 qPrintable(message));
+        QCOMPARE(message, missing.arg(QStringLiteral("QT_QPA_PLATFORM=wayland")));
+        {
+            // The argument outranks the variable, and is named.
+            Environment x11{{"QT_QPA_PLATFORM", "xcb"}};
+            QVERIFY(runCheck({"vemiro", "--platform", "wayland"}, &message));
+            QCOMPARE(message, missing.arg(QStringLiteral("-platform wayland")));
+        }
         // The plugin folder given as an argument counts as the toolkit's own.
         QVERIFY(
             !runCheck({"vemiro", "-platformpluginpath", FAKE_WAYLAND_PLUGIN_PATH "/platforms"}));
@@ -338,10 +471,60 @@ private slots:
         QFETCH(QByteArrayList, arguments);
         QFETCH(QByteArray, display);
         QFETCH(bool, missing);
-        if (!display.isEmpty() && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X98")))
+        if (!display.isEmpty() && x11Display98Exists())
             QSKIP("an X display :98 exists on this machine");
         Environment session{{"DISPLAY", display}, {"WAYLAND_DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}};
         QCOMPARE(runCheck(arguments), missing);
+    }
+
+    // The X display the toolkit will use is checked and named: the -display argument where the
+    // toolkit takes one, else DISPLAY. Where it answers, program_on_x_server shows it.
+    void displayArgumentCounts_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("sessionType"); // XDG_SESSION_TYPE
+        QTest::addColumn<QString>("second");
+        const QString gone = QStringLiteral("Nessuno schermo disponibile: lo schermo \"%1\" (%2) "
+                                            "non risponde.");
+        QTest::newRow("-display, DISPLAY not set")
+            << QByteArrayList{"vemiro", "-display", ":98"} << QByteArray() << QByteArray()
+            << gone.arg(":98", "-display");
+        QTest::newRow("--display outranks DISPLAY")
+            << QByteArrayList{"vemiro", "--display", "unix:98.0"} << QByteArray(":98")
+            << QByteArray() << gone.arg("unix:98.0", "-display");
+        QTest::newRow("-display empty leaves DISPLAY")
+            << QByteArrayList{"vemiro", "-display", ""} << QByteArray(":98") << QByteArray()
+            << gone.arg(":98", "DISPLAY");
+        QTest::newRow("-display without value")
+            << QByteArrayList{"vemiro", "-display"} << QByteArray(":98") << QByteArray()
+            << gone.arg(":98", "DISPLAY");
+        QTest::newRow("-display taken by -title")
+            << QByteArrayList{"vemiro", "-title", "-display", "unix:98.0"} << QByteArray(":98")
+            << QByteArray("x11") << gone.arg(":98", "DISPLAY");
+        QTest::newRow("-title no option in a Wayland session")
+            << QByteArrayList{"vemiro", "-title", "-display", "unix:98.0"} << QByteArray(":98")
+            << QByteArray("wayland") << gone.arg("unix:98.0", "-display");
+        QTest::newRow("-display taken by -title, DISPLAY not set")
+            << QByteArrayList{"vemiro", "-title", "-display", ":98"} << QByteArray() << QByteArray()
+            << QStringLiteral("Nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non sono "
+                              "impostate).");
+    }
+    void displayArgumentCounts()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, sessionType);
+        QFETCH(QString, second);
+        if (x11Display98Exists())
+            QSKIP("an X display :98 exists on this machine");
+        Environment session{{"DISPLAY", display},
+                            {"XDG_SESSION_TYPE", sessionType},
+                            {"WAYLAND_DISPLAY", {}},
+                            {"QT_QPA_PLATFORM", {}}};
+        QString message;
+        QVERIFY(runCheck(arguments, &message));
+        QCOMPARE(QString::fromUtf8(secondLine(message)), second);
     }
 };
 

@@ -85,10 +85,10 @@ Tried tried(const QByteArray& platform, const DisplayFacts& facts)
     return result;
 }
 
-QString quoted(const QByteArray& name, const char* variable)
+QString quoted(const QByteArray& name, const QByteArray& source)
 {
     return QStringLiteral("\"%1\" (%2)")
-        .arg(QString::fromLocal8Bit(name), QString::fromLatin1(variable));
+        .arg(QString::fromLocal8Bit(name), QString::fromLatin1(source));
 }
 
 // Why no display was there, after "Nessuno schermo disponibile".
@@ -107,7 +107,7 @@ QString whyMissing(const Tried& tried, const DisplayFacts& facts)
                                                         ? QStringLiteral("non è impostata")
                                                         : QStringLiteral("non sono impostate"));
 
-    const QString x11 = quoted(facts.x11Name, "DISPLAY");
+    const QString x11 = quoted(facts.x11Name, facts.x11Source);
     const QString wayland = quoted(facts.waylandName, "WAYLAND_DISPLAY");
     if (tried.x11 == Outcome::silent && tried.wayland == Outcome::silent)
         return QStringLiteral(": gli schermi %1 e %2 non rispondono.").arg(x11, wayland);
@@ -120,38 +120,83 @@ QString whyMissing(const Tried& tried, const DisplayFacts& facts)
         clauses << QStringLiteral("lo schermo %1 non risponde").arg(wayland);
     else if (tried.wayland == Outcome::unusable)
         clauses << QStringLiteral("Vemiro non può usare lo schermo Wayland %1 e ha bisogno di "
-                                  "uno schermo X (DISPLAY)")
-                       .arg(wayland);
+                                  "uno schermo X (%2)")
+                       .arg(wayland, QString::fromLatin1(facts.x11Source));
     return QStringLiteral(": ") + clauses.join(QStringLiteral("; ")) + u'.';
 }
 
-// The value of an argument the toolkit reads ("-platform xcb" or "--platform xcb"), the last
-// one given winning; `fallback` without it.
-QByteArray argument(int argc, char* argv[], const QByteArray& name, const QByteArray& fallback)
+// The platforms asked for as the user wrote them: "-platform wayland", "QT_QPA_PLATFORM=wayland".
+QString asked(const PlatformAsked& platform)
 {
-    QByteArray value = fallback;
-    for (int i = 1; i + 1 < argc; ++i) {
-        const QByteArray given(argv[i]);
-        if (given == '-' + name || given == "--" + name)
-            value = argv[i + 1];
-    }
-    return value;
+    return QString::fromLatin1(platform.source) + (platform.source.startsWith('-') ? u' ' : u'=') +
+           QString::fromLocal8Bit(platform.names);
 }
 
 } // namespace
 
-bool displayMissing(const QByteArray& platform, const DisplayFacts& facts)
+bool displayMissing(const PlatformAsked& platform, const DisplayFacts& facts)
 {
-    const Tried result = tried(platform, facts);
+    const Tried result = tried(platform.names, facts);
     return result.displayNeeded && result.x11 != Outcome::answers &&
            result.wayland != Outcome::answers;
 }
 
-QString displayMissingMessage(const QByteArray& platform, const DisplayFacts& facts)
+QString displayMissingMessage(const PlatformAsked& platform, const DisplayFacts& facts)
 {
+    const Tried result = tried(platform.names, facts);
+    // Only Wayland asked for: no display is missing, an X one would not help, and the user's
+    // session may well be a graphical one.
+    if (!result.x11 && result.wayland == Outcome::unusable)
+        return QStringLiteral("La piattaforma richiesta (%1) è Wayland, che questa installazione "
+                              "non può usare: manca il modulo Wayland della libreria grafica "
+                              "(pacchetto qt6-wayland).\n")
+            .arg(asked(platform));
     return QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n"
                           "Nessuno schermo disponibile") +
-           whyMissing(tried(platform, facts), facts) + u'\n';
+           whyMissing(result, facts) + u'\n';
+}
+
+ToolkitArguments toolkitArguments(const QByteArrayList& arguments, const QByteArray& platform)
+{
+    ToolkitArguments result;
+    QByteArray platformName = platform;
+    // The application's own, which it takes out of the list before the platform sees it.
+    QByteArrayList left;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray& given = arguments[i];
+        if (!given.startsWith('-')) {
+            left << given;
+            continue;
+        }
+        const QByteArray name = given.startsWith("--") ? given.mid(1) : given;
+        const bool x11First = platformName.startsWith("xcb");
+        const bool own = name == "-platformpluginpath" || name == "-platform" ||
+                         name == "-platformtheme" || name == "-qwindowgeometry" ||
+                         name == "-qwindowtitle" || name == "-qwindowicon" ||
+                         (x11First && (name == "-geometry" || name == "-title" || name == "-icon"));
+        if (!own) {
+            left << given;
+            continue;
+        }
+        // It takes the next argument, whatever that is.
+        if (++i < arguments.size()) {
+            if (name == "-platformpluginpath") {
+                result.pluginPath = arguments[i];
+            } else if (name == "-platform") {
+                result.platform = arguments[i];
+                platformName = arguments[i];
+            }
+        }
+    }
+    // The X11 platform's, among those left.
+    for (qsizetype i = 0; i + 1 < left.size(); ++i) {
+        const QByteArray name = left[i].startsWith("--") ? left[i].mid(1) : left[i];
+        if (name == "-display")
+            result.display = left[++i];
+        else if (name == "-name" || name == "-visual")
+            ++i;
+    }
+    return result;
 }
 
 DisplayState waylandDisplayState(const QByteArray& display, const QByteArray& runtimeDir)
@@ -216,9 +261,27 @@ QStringList platformPluginFolders(const QByteArray& pluginPath)
 }
 
 DisplayCheck::DisplayCheck(int argc, char* argv[])
-    : platform(argument(argc, argv, "platform", qgetenv("QT_QPA_PLATFORM")))
 {
-    facts.x11Name = qgetenv("DISPLAY");
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    // Before its arguments the toolkit holds QT_QPA_PLATFORM, else its default: X11, after
+    // Wayland in a Wayland session.
+    const QByteArray environment = qgetenv("QT_QPA_PLATFORM");
+    QByteArray before = environment;
+    if (before.isEmpty())
+        before = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
+    const ToolkitArguments given = toolkitArguments(arguments, before);
+    if (given.platform)
+        platform = {*given.platform, "-platform"};
+    else if (!environment.isEmpty())
+        platform = {environment, "QT_QPA_PLATFORM"};
+    if (!given.display.isEmpty()) {
+        facts.x11Name = given.display;
+        facts.x11Source = "-display";
+    } else {
+        facts.x11Name = qgetenv("DISPLAY");
+    }
     facts.waylandName = qgetenv("WAYLAND_DISPLAY");
     // Until asked, a display named counts as silent: a platform needing none (the tests' off
     // screen one) asks nothing, and the X display is connected to only when nothing else would
@@ -231,7 +294,7 @@ DisplayCheck::DisplayCheck(int argc, char* argv[])
         return;
     if (!facts.waylandName.isEmpty()) {
         facts.platformPlugins = platformPluginNames(platformPluginFolders(
-            argument(argc, argv, "platformpluginpath", qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"))));
+            given.pluginPath.value_or(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"))));
         facts.wayland = waylandDisplayState(facts.waylandName, qgetenv("XDG_RUNTIME_DIR"));
         if (!missing())
             return;
