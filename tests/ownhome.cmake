@@ -1,6 +1,7 @@
 # Checks that every test runs in a home of its own: each registered test starts through
 # tests/support/ownhome, and a command run through it that writes into its home (documents,
-# settings, runtime files) leaves the caller's home as it was and leaves no home of its own behind.
+# settings, runtime files) leaves the caller's home as it was and leaves no home of its own behind,
+# even when its launcher is killed outright.
 # Usage: cmake -DBUILD=<build folder> -DOWNHOME=<tests/support/ownhome> -DWORK=<folder> -P ownhome.cmake
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
                 OUTPUT_VARIABLE listing RESULT_VARIABLE result)
@@ -35,5 +36,65 @@ endif()
 file(GLOB left ${WORK}/caller-home/* ${WORK}/caller-home/.* ${WORK}/tmp/*)
 if(left)
   message(FATAL_ERROR "left behind: ${left}")
+endif()
+
+# A launcher killed outright (ctest's SIGKILL at a test's timeout) cannot remove its home: the
+# next launcher does once the run has ended, and never while a program of the run is still in it,
+# even when the program outlived its launcher. Here the program runs through a launcher of its own
+# too, as the printout check does, and leaves a temporary file, which goes with the homes.
+function(run_sh script)
+  execute_process(COMMAND sh -c "${script}" sh ${ARGN} RESULT_VARIABLE result
+                  OUTPUT_VARIABLE out OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT result EQUAL 0)
+    fail("failed (${result}): ${script}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+# Waits (at most a minute) until the process has ended: gone or a zombie, its files closed.
+function(wait_ended pid)
+  run_sh([[i=0; while s=$(cat /proc/$1/stat 2>/dev/null); do
+             s=${s##*) }; [ "${s%% *}" != Z ] || break
+             i=$((i + 1)); [ $i -lt 600 ] || exit 1; sleep 0.1; done]] ${pid})
+endfunction()
+function(next_launcher)
+  execute_process(COMMAND ${OWNHOME} true RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    fail("the next launcher failed (${result})")
+  endif()
+endfunction()
+# Nothing started here outlives a failure.
+function(fail message)
+  execute_process(COMMAND kill -KILL ${launcher} ${child} ERROR_QUIET)
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+# The launcher starts a command that leaves a temporary file and waits.
+run_sh([["$1" "$1" sh -c 'touch "$TMPDIR/left" && echo $$ >"$0.tmp" && mv "$0.tmp" "$0" &&
+           exec sleep 600' "$2" </dev/null >/dev/null 2>&1 & echo $!]] ${OWNHOME} ${WORK}/child)
+set(launcher ${out})
+run_sh([[i=0; until [ -s "$1" ]; do i=$((i + 1)); [ $i -lt 600 ] || exit 1; sleep 0.1; done
+         cat "$1"]] ${WORK}/child)
+set(child ${out})
+file(GLOB homes ${WORK}/tmp/*)
+list(LENGTH homes count)
+if(NOT count EQUAL 1)
+  fail("expected the running launcher's folder alone, found: ${homes}")
+endif()
+next_launcher()
+if(NOT EXISTS ${homes})
+  fail("the next launcher removed the home of one still running")
+endif()
+run_sh("kill -KILL ${launcher}")
+wait_ended(${launcher})
+next_launcher()
+if(NOT EXISTS ${homes})
+  fail("the next launcher removed a home whose program still runs")
+endif()
+run_sh("kill -KILL ${child}")
+wait_ended(${child})
+next_launcher()
+file(GLOB left ${WORK}/tmp/*)
+if(left)
+  message(FATAL_ERROR "left behind by a launcher killed with its program: ${left}")
 endif()
 file(REMOVE_RECURSE ${WORK})

@@ -338,6 +338,8 @@ int main(int argc, char* argv[])
     NoDesktop none;
     setDesktop(&none);
     defineProgramWindows();
+    // The folder named on the command line is made here: the printouts make no base folder.
+    QDir().mkpath(folder);
     documentoword::setOutputFolder(folder);
 
     fillRegister();

@@ -20,7 +20,22 @@ namespace
 {
 
 std::unique_ptr<WordDocument> current;
-QString folderOverride;
+// Where tests and tools put printouts in place of the documents folder's "Vemiro/Stampe".
+QString baseOverride;
+QString levelsOverride;
+
+// The printouts' folder is `levels` inside `base`: the program makes the levels, never the base.
+struct PrintoutsPlace {
+    QString base;
+    QString levels;
+};
+
+PrintoutsPlace printoutsPlace()
+{
+    if (!baseOverride.isEmpty())
+        return {baseOverride, levelsOverride};
+    return {documentsFolder(), QStringLiteral("Vemiro/Stampe")};
+}
 
 WordDocument& document()
 {
@@ -79,9 +94,31 @@ bool reportFailure(const QString& message)
     return false;
 }
 
+// Makes `folder` one level at a time inside the printouts' base folder, which must be there: a
+// documents folder on a drive that is not mounted, or guessed without a home, is never made, nor
+// anything on the way to it, so that no document lands unseen on the local disk.
 bool makeFolder(const QString& folder)
 {
-    if (QDir().mkpath(folder))
+    const PrintoutsPlace place = printoutsPlace();
+    if (!QFileInfo(place.base).isDir()) {
+        return reportFailure(QStringLiteral("Impossibile salvare il documento: la cartella dei "
+                                            "documenti \"%1\" non esiste (potrebbe trovarsi su "
+                                            "un disco non collegato). Collegare il disco o creare "
+                                            "la cartella, poi stampare di nuovo.")
+                                 .arg(QDir::toNativeSeparators(place.base)));
+    }
+    const QString relative = QDir(place.base).relativeFilePath(folder);
+    const bool inside =
+        relative != QLatin1String("..") && !relative.startsWith(QLatin1String("../"));
+    QString level = place.base;
+    for (const QString& name : relative.split(u'/', Qt::SkipEmptyParts)) {
+        if (!inside || name == QLatin1String("."))
+            break;
+        level = QDir(level).filePath(name);
+        if (!QDir(level).exists())
+            QDir().mkdir(level);
+    }
+    if (QDir(folder).exists())
         return true;
     return reportFailure(QStringLiteral("Impossibile creare la cartella \"%1\" per "
                                         "salvare il documento.")
@@ -226,16 +263,16 @@ const WordTable* tabellaword()
     return current ? current->lastTable() : nullptr;
 }
 
-void setOutputFolder(const QString& folder)
+void setOutputFolder(const QString& base, const QString& levels)
 {
-    folderOverride = folder;
+    baseOverride = base;
+    levelsOverride = levels;
 }
 
 QString outputFolder()
 {
-    if (!folderOverride.isEmpty())
-        return folderOverride;
-    return QDir(documentsFolder()).filePath(QStringLiteral("Vemiro/Stampe"));
+    const PrintoutsPlace place = printoutsPlace();
+    return QDir::cleanPath(QDir(place.base).filePath(place.levels));
 }
 
 QString savedFolder()

@@ -88,9 +88,10 @@ bool salvaeapri(const QString& fileName);
 const WordDocument* docword();
 const WordTable* tabellaword();
 
-// The folder printouts are written to; empty restores the user's documents folder
-// under "Vemiro/Stampe".
-void setOutputFolder(const QString& folder);
+// The folder printouts are written to: "Vemiro/Stampe" inside the user's documents folder,
+// or `levels` inside `base` once set (empty `base` restores the documents folder). The levels
+// are made when missing, one at a time; the base never is: without it nothing is written.
+void setOutputFolder(const QString& base, const QString& levels = QString());
 QString outputFolder();
 // The folder of the documents kept under fixed names: the one that holds the printouts'
 // folder ("Vemiro" in the user's documents folder).

@@ -53,8 +53,6 @@ void convocazione::salvaconnome()
     salvaavviso();
 }
 
-// The file name is kept, and a clear's question settled, only once the notice is really written
-// there: after a failed save says why, the next save asks again as this one did.
 void convocazione::salvaavviso()
 {
     controllodasalva = 1;
@@ -63,16 +61,9 @@ void convocazione::salvaavviso()
         controllodasalva = 0;
         return;
     }
-    const auto path = CommonDialog1.chooseSaveFile(
-        nomefile, chiedinome, QStringLiteral("File Vemiro-avvisi- | Vemiro-avvisi-*"));
-    if (!path)
-        return;
-    if (const auto error = salvafileavviso(*path, avviso())) {
-        msgbox(error->message, style::Critical);
-        return;
-    }
-    nomefile = *path;
-    chiedinome = false;
+    CommonDialog1.saveDocument(
+        nomefile, chiedinome, QStringLiteral("File Vemiro-avvisi- | Vemiro-avvisi-*"),
+        [this](const QString& path) { return salvafileavviso(path, avviso()); });
 }
 
 void convocazione::cancella_Click()

@@ -1,6 +1,7 @@
 #include "commondialog.h"
 
 #include "datafile.h"
+#include "messagebox.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -152,18 +153,26 @@ bool CommonDialog::ShowSave()
     return true;
 }
 
-std::optional<QString> CommonDialog::chooseSaveFile(const QString& known, bool askAgain,
-                                                    const QString& filter)
+bool CommonDialog::saveDocument(QString& known, bool& askAgain, const QString& filter,
+                                const Writer& write)
 {
-    if (!known.isEmpty() && !askAgain)
-        return known;
-    if (!known.isEmpty())
-        FileName = known;
-    Filter = filter;
-    FilterIndex = 1;
-    if (!ShowSave())
-        return std::nullopt;
-    return FileName;
+    QString path = known;
+    if (known.isEmpty() || askAgain) {
+        if (!known.isEmpty())
+            FileName = known;
+        Filter = filter;
+        FilterIndex = 1;
+        if (!ShowSave())
+            return false;
+        path = FileName;
+    }
+    if (const std::optional<FileError> error = write(path)) {
+        msgbox(error->message, style::Critical);
+        return false;
+    }
+    known = path;
+    askAgain = false;
+    return true;
 }
 
 bool CommonDialog::ShowColor(const QString& title)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "datafile.h"
+
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,12 +63,14 @@ public:
     // Each returns false when the user cancels; FileName / Color then stay as they were.
     bool ShowOpen();
     bool ShowSave();
-    // Where a save writes: `known` with no dialog, unless there is none or `askAgain` is set (a
-    // clear made what is typed next possibly another document); then the save dialog with
-    // `filter` at index 1, proposing `known` when there is one, so that saving there again is
-    // one Enter and the dialog's replace question away. Nothing when cancelled.
-    std::optional<QString> chooseSaveFile(const QString& known, bool askAgain,
-                                          const QString& filter);
+    // A window's "Salva": writes through `write` to `known` with no dialog, unless there is none
+    // or `askAgain` is set (a clear made what is typed next possibly another document); then the
+    // save dialog with `filter` at index 1, proposing `known` when there is one, so that saving
+    // there again is one Enter and the dialog's replace question away. Only a write that
+    // succeeded keeps the file in `known` and settles `askAgain`: after a failure, shown to the
+    // user, the next save asks as this one did. False when cancelled or failed.
+    using Writer = std::function<std::optional<FileError>(const QString& path)>;
+    bool saveDocument(QString& known, bool& askAgain, const QString& filter, const Writer& write);
     // The colour dialog has a title of its own: DialogTitle belongs to the file dialogs.
     bool ShowColor(const QString& title);
 };

@@ -93,12 +93,15 @@ QString documentsFolder()
     if (documents.isEmpty())
         return QDir::homePath();
     const QFileInfo folder(QDir::cleanPath(documents));
-    // Only the last level is made, and only inside a folder that is there: a documents folder on
-    // a drive that is not mounted must not appear on the local disk, where a save would go
-    // unseen. Without a home (HOME unset) the system's guess is the root's "Documents": nothing
-    // is made. The save that needs it then says the folder does not exist, naming it.
-    const bool homeKnown = !qEnvironmentVariableIsEmpty("HOME");
-    if (homeKnown && !folder.exists() && QFileInfo(folder.absolutePath()).isDir())
+    // Made only where it is the home's own, directly inside an absolute home: a documents folder
+    // named on a drive that is not mounted (whose empty mount point is there all the same), one
+    // guessed without a home ("/Documents") or under a relative home must not appear on the local
+    // disk, where a save would go unseen. The save that needs it then says the folder does not
+    // exist, naming it.
+    const QString home = qEnvironmentVariable("HOME");
+    const bool homesOwn = QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QDir::rootPath() &&
+                          folder.absolutePath() == QDir::cleanPath(home);
+    if (homesOwn && !folder.exists())
         QDir().mkdir(folder.absoluteFilePath());
     return folder.absoluteFilePath();
 }

@@ -34,9 +34,9 @@ std::optional<QString> fileNamePartFault(const QString& part);
 
 // The user's documents folder, where the program puts what the user has placed nowhere else (a
 // series started without picking a file, printouts, the dialogs' first folder). A new home may
-// have none yet: it is made here, since the program chose it, but only its last level inside an
-// existing folder of a known home; a folder the user picked is never made. The home folder when
-// the desktop names no documents folder.
+// have none yet: it is made here, since the program chose it, but only where it is the home's own
+// (directly inside an absolute home other than the root); a folder the user picked is never made.
+// The home folder when the desktop names no documents folder.
 QString documentsFolder();
 
 // Finds a file the program looks up by fixed name: the current folder, the program's folder,

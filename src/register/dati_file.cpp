@@ -63,14 +63,9 @@ void dati::salvadati()
         controllodasalva = 0;
         return;
     }
-    const auto path = CommonDialog1.chooseSaveFile(
-        nomefile, chiedinome, QStringLiteral("File Vemiro-dati- | Vemiro-dati-*"));
-    if (!path)
-        return;
-    nomefile = *path;
-    chiedinome = false;
-    if (const auto error = salvafiledati(nomefile, registro()))
-        msgbox(error->message, style::Critical);
+    CommonDialog1.saveDocument(nomefile, chiedinome,
+                               QStringLiteral("File Vemiro-dati- | Vemiro-dati-*"),
+                               [](const QString& path) { return salvafiledati(path, registro()); });
 }
 
 } // namespace vemiro

@@ -1,6 +1,7 @@
 #include "docxreader.h"
 #include "frame/documentoword.h"
 #include "scripted.h"
+#include "temporaryhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@ using namespace vemiro::documentoword;
 using vemiro::testing::DocxDocument;
 using vemiro::testing::RecordingDesktop;
 using vemiro::testing::ScriptedMessageBoxes;
+using vemiro::testing::TemporaryHome;
 
 namespace
 {
@@ -320,6 +322,105 @@ private slots:
             QCOMPARE(box.style, 48);
             QVERIFY2(box.prompt.contains(QDir::toNativeSeparators(folder)), qPrintable(box.prompt));
         }
+    }
+
+    // Each way a printout is saved, in the documents folder the desktop names: the printouts make
+    // "Vemiro/Stampe" there, and the documents folder itself only where it is the home's own. One
+    // named on a drive that is not mounted (its mount point an empty folder), guessed without a
+    // home or under a relative home is never made: the printout writes nothing and says so,
+    // naming the documents folder.
+    void printoutsMakeOnlyTheirOwnFolders_data()
+    {
+        QTest::addColumn<QString>("way");       // the function that saves
+        QTest::addColumn<QString>("home");      // "unset", "relative" or "own"
+        QTest::addColumn<QString>("named");     // documents folder named, relative to the home
+        QTest::addColumn<QString>("documents"); // where the printouts go, relative to the home
+        QTest::addColumn<bool>("written");
+        const QStringList ways = {"mostradocumento", "salvadocumento", "salvaeapri"};
+        for (const QString& way : ways) {
+            const QByteArray how = way.toUtf8();
+            QTest::newRow(how + ", new home") << way << "own" << QString() << "Documents" << true;
+            QTest::newRow(how + ", named in the home") << way << "own"
+                                                       << "Documenti"
+                                                       << "Documenti" << true;
+            QTest::newRow(how + ", on a drive not mounted") << way << "own"
+                                                            << "mnt/nas/Documenti"
+                                                            << "mnt/nas/Documenti" << false;
+            QTest::newRow(how + ", on a drive mounted in the home, not mounted")
+                << way << "own"
+                << "nas/Documenti"
+                << "nas/Documenti" << false;
+            QTest::newRow(how + ", no home") << way << "unset" << QString() << QString() << false;
+            QTest::newRow(how + ", relative home")
+                << way << "relative" << QString() << "casa/Documents" << false;
+        }
+    }
+    void printoutsMakeOnlyTheirOwnFolders()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, home);
+        QFETCH(QString, named);
+        QFETCH(QString, documents);
+        QFETCH(bool, written);
+        TemporaryHome user;
+        QDir().mkpath(user.path(QStringLiteral("mnt/nas"))); // mount points, empty
+        QDir().mkpath(user.path(QStringLiteral("nas")));
+        if (!named.isEmpty())
+            user.nameDocuments(user.path(named));
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(user.path());
+        const bool rootDocuments = QFileInfo::exists(QStringLiteral("/Documents"));
+        if (home == QLatin1String("unset"))
+            qunsetenv("HOME");
+        else if (home == QLatin1String("relative"))
+            qputenv("HOME", "casa");
+        QDir().mkdir(user.path(QStringLiteral("casa")));
+        setOutputFolder({});
+
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(12, QStringLiteral("stampa"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        bool done = false;
+        if (way == QLatin1String("mostradocumento"))
+            done = mostradocumento(QStringLiteral("Prova"));
+        else if (way == QLatin1String("salvadocumento"))
+            done = salvadocumento(QStringLiteral("Prova.doc"));
+        else
+            done = salvaeapri(QStringLiteral("Prova.docx"));
+        const QString folderNow = outputFolder();
+        QDir::setCurrent(current);
+        setOutputFolder(dir.path());
+
+        QCOMPARE(done, written);
+        const QString folder = way == QLatin1String("salvaeapri") ? QStringLiteral("Vemiro")
+                                                                  : QStringLiteral("Vemiro/Stampe");
+        if (written) {
+            QCOMPARE(folderNow, user.path(documents + QStringLiteral("/Vemiro/Stampe")));
+            QVERIFY(boxes.shown.isEmpty());
+            const QString path =
+                user.path(documents + u'/' + folder + QStringLiteral("/Prova.docx"));
+            QCOMPARE(DocxDocument::read(path)->outline(), QStringList({"stampa"}));
+            QCOMPARE(desktop.documents,
+                     way == QLatin1String("salvadocumento") ? QStringList() : QStringList{path});
+            return;
+        }
+        QVERIFY(desktop.documents.isEmpty());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].style, 48);
+        const QString missing =
+            home == QLatin1String("unset") ? QStringLiteral("/Documents") : user.path(documents);
+        QCOMPARE(
+            boxes.lastPrompt(),
+            QStringLiteral("Impossibile salvare il documento: la cartella dei documenti \"%1\" "
+                           "non esiste (potrebbe trovarsi su un disco non collegato). "
+                           "Collegare il disco o creare la cartella, poi stampare di nuovo.")
+                .arg(missing));
+        QCOMPARE(QDir(user.path(QStringLiteral("mnt/nas"))).isEmpty(), true);
+        QCOMPARE(QDir(user.path(QStringLiteral("nas"))).isEmpty(), true);
+        QCOMPARE(QDir(user.path(QStringLiteral("casa"))).isEmpty(), true);
+        QVERIFY2(rootDocuments || !QFileInfo::exists(QStringLiteral("/Documents")),
+                 "the root's Documents was made");
     }
 
     void savingUnderAGivenName()

@@ -93,10 +93,10 @@ private slots:
         QCOMPARE(path, found.isEmpty() ? QString() : QDir(dir.filePath(found)).filePath(name));
     }
 
-    // The documents folder the program picks itself is made only as its last level, inside a
-    // folder that is there: one named on a drive that is not mounted, or guessed without a home,
-    // is never made on the local disk.
-    void documentsFolderMakesOnlyItsLastLevel_data()
+    // The documents folder the program picks itself is made only where it is the home's own,
+    // directly inside the home: one named on a drive that is not mounted (whose mount point is an
+    // empty folder, there all the same) or under a relative home is never made on the local disk.
+    void documentsFolderMadeOnlyInTheHome_data()
     {
         QTest::addColumn<QString>("named");    // by the desktop, relative to the home; empty: none
         QTest::addColumn<QString>("expected"); // relative to the home
@@ -104,20 +104,37 @@ private slots:
         QTest::newRow("new home") << QString() << QStringLiteral("Documents") << true;
         QTest::newRow("named in the home")
             << QStringLiteral("Documenti") << QStringLiteral("Documenti") << true;
-        QTest::newRow("named on a drive not mounted")
+        QTest::newRow("on a drive not mounted")
             << QStringLiteral("mnt/nas/Documenti") << QStringLiteral("mnt/nas/Documenti") << false;
+        QTest::newRow("on a drive not mounted, its mount point there")
+            << QStringLiteral("nas/Documenti") << QStringLiteral("nas/Documenti") << false;
     }
-    void documentsFolderMakesOnlyItsLastLevel()
+    void documentsFolderMadeOnlyInTheHome()
     {
         QFETCH(QString, named);
         QFETCH(QString, expected);
         QFETCH(bool, made);
         TemporaryHome home;
+        QDir().mkdir(home.path(QStringLiteral("nas")));
         if (!named.isEmpty())
             home.nameDocuments(home.path(named));
         QCOMPARE(documentsFolder(), home.path(expected));
         QCOMPARE(QFileInfo(home.path(expected)).isDir(), made);
         QCOMPARE(QFileInfo::exists(home.path(QStringLiteral("mnt"))), false);
+        QCOMPARE(QDir(home.path(QStringLiteral("nas"))).isEmpty(), true);
+    }
+
+    void documentsFolderUnderARelativeHomeIsNotMade()
+    {
+        TemporaryHome home;
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(home.path());
+        QDir().mkdir(QStringLiteral("casa"));
+        qputenv("HOME", "casa");
+        const QString chosen = documentsFolder();
+        QDir::setCurrent(current);
+        QCOMPARE(chosen, home.path(QStringLiteral("casa/Documents")));
+        QCOMPARE(QDir(home.path(QStringLiteral("casa"))).isEmpty(), true);
     }
 
     void documentsFolderWithoutAHomeMakesNothing()

@@ -433,6 +433,35 @@ private slots:
                  Value(QStringLiteral("Bianchi Rossi")));
     }
 
+    // As in the notice window, only a write that succeeded settles the clear's question: a save
+    // that failed leaves the file last saved as the one proposed, and the next save asks again.
+    void failedSaveAfterClearAsksAgain()
+    {
+        QTemporaryDir folder;
+        const QString alfa = folder.filePath(QStringLiteral("Vemiro-dati-Alfa"));
+        registrocondominio reg = sevenUnits();
+        reg.nomecondominio = Value(QStringLiteral("Alfa"));
+        QVERIFY(!salvafiledati(alfa, reg));
+        const QByteArray before = fileBytes(alfa);
+        DatiWindow f;
+        f.dialogs.files << alfa;
+        f.w->apri_Click();
+        f.w->run(QStringLiteral("cancella_Click"));
+        typeOneUnit(f.w, QStringLiteral("Beta"));
+        f.dialogs.files << folder.filePath(QStringLiteral("manca/Vemiro-dati-Beta"));
+        f.w->salva_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].style, style::Critical);
+        QVERIFY(f.boxes.lastPrompt().startsWith(QStringLiteral("Impossibile salvare il file")));
+        QCOMPARE(f.w->nomefile, alfa);
+
+        f.dialogs.files << std::nullopt;
+        f.w->salva_Click();
+        QCOMPARE(f.dialogs.asked.size(), 3);
+        QCOMPARE(f.dialogs.asked.last().request.fileName, alfa);
+        QCOMPARE(fileBytes(alfa), before);
+    }
+
     void newWindowSaveOffersTheDefaultName()
     {
         DatiWindow f;

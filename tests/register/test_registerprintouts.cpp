@@ -1,6 +1,7 @@
 #include "datifixture.h"
 #include "platform/controls.h"
 #include "printoutfixture.h"
+#include "temporaryhome.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -433,6 +434,30 @@ private slots:
         QVERIFY(outline[at + 1].contains("Tabella dei millesimi di proprietà"));
         QVERIFY(outline[at + 2].startsWith("La tabella può essere usata"));
         QCOMPARE(outline[at + 3], QStringLiteral("[table 10]"));
+    }
+
+    // The documents folder named on a drive that is not mounted: the printout writes nothing on
+    // the local disk, where it would go unseen, and says so naming the folder.
+    void documentsFolderNotThereWritesNothing()
+    {
+        fillRegister(3, threeRooms);
+        PrintoutRun run;
+        TemporaryHome home;
+        QDir().mkpath(home.path(QStringLiteral("mnt/nas"))); // the mount point, empty
+        home.nameDocuments(home.path(QStringLiteral("mnt/nas/Documenti")));
+        documentoword::setOutputFolder({});
+        stampatabellamillesimi(run.probe.window());
+        QCOMPARE(
+            run.boxes.prompts(),
+            QStringList(
+                QStringLiteral(
+                    "Impossibile salvare il documento: la cartella dei documenti \"%1\" non "
+                    "esiste (potrebbe trovarsi su un disco non collegato). Collegare il disco o "
+                    "creare la cartella, poi stampare di nuovo.")
+                    .arg(home.path(QStringLiteral("mnt/nas/Documenti")))));
+        QVERIFY(run.desktop.documents.isEmpty());
+        QVERIFY(!run.probe.passoTexts.contains(shown));
+        QVERIFY(QDir(home.path(QStringLiteral("mnt/nas"))).isEmpty());
     }
 
     // A document that cannot be opened is reported, and no success text follows.

@@ -21,8 +21,7 @@ public:
     explicit PrintoutCapture(const QString& subfolder = QString())
     {
         inizializza();
-        documentoword::setOutputFolder(subfolder.isEmpty() ? folder.path()
-                                                           : folder.filePath(subfolder));
+        documentoword::setOutputFolder(folder.path(), subfolder);
     }
     ~PrintoutCapture() { documentoword::setOutputFolder({}); }
 
