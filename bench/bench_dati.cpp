@@ -3,6 +3,7 @@
 // that register: reading it, filling both grids and computing the tables.
 #include "frame/registrocondominio.h"
 #include "fullregister.h"
+#include "offscreenmain.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "register/dati.h"
@@ -110,10 +111,5 @@ BENCHMARK(BM_openFullRegisterFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreen(argc, argv);
 }

@@ -3,6 +3,7 @@
 // series once and write 500 tables of 202 rows.
 #include "expenses/filespesa.h"
 #include "frame/modvemiro.h"
+#include "offscreenmain.h"
 #include "payments/pagamenti.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -125,11 +126,5 @@ BENCHMARK(BM_cardsOfEveryUnit)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    inizializza();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreen(argc, argv, [] { inizializza(); });
 }

@@ -29,13 +29,15 @@ endforeach()
 # command's path and 0 when it is let run, nothing and 1 otherwise; a command refused: its message
 # and 1), a user it refuses, one it lets run ls only, and one it lets run anything.
 set(refused [[echo "Sorry, user tester may not run sudo on vemiro." >&2; exit 1]])
-set(only_ls [[
+# Both read sudo's options first: -l lists, -n and -v are let through; no command: let in.
+set(options [[
 list=""
 while [ $# -gt 0 ]; do
   case "$1" in -l) list=1 ;; -n | -v) ;; *) break ;; esac
   shift
 done
-[ $# -gt 0 ] || exit 0
+[ $# -gt 0 ] || exit 0]])
+string(CONCAT only_ls "${options}\n" [[
 case "$1" in
 ls | /usr/bin/ls) [ -n "$list" ] && echo "/usr/bin/$*" || exec "$@" ;;
 *)
@@ -44,13 +46,7 @@ ls | /usr/bin/ls) [ -n "$list" ] && echo "/usr/bin/$*" || exec "$@" ;;
   exit 1
   ;;
 esac]])
-set(allowed [[
-list=""
-while [ $# -gt 0 ]; do
-  case "$1" in -l) list=1 ;; -n | -v) ;; *) break ;; esac
-  shift
-done
-[ $# -gt 0 ] || exit 0
+string(CONCAT allowed "${options}\n" [[
 [ -n "$list" ] && { echo "/usr/bin/$*"; exit 0; }
 SUDO_USER=tester exec "$@"]])
 

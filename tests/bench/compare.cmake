@@ -4,6 +4,7 @@
 # holding a copy of the script, so no git history of the source tree is needed; on the source
 # tree's own history too when it has one.
 # Usage: cmake -DCOMPARE=<bench/compare> -DSOURCE=<source folder> -DWORK=<folder> -P compare.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expectrun.cmake)
 find_program(git_program git)
 if(NOT git_program)
   message("SKIPPED: no git program")
@@ -44,25 +45,8 @@ endfunction()
 
 # The arguments, the exit expected, then texts the output must hold (starting with "!": must not).
 function(compare arguments exit)
-  execute_process(COMMAND ${repo}/bench/compare ${arguments} WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-  message(STATUS "compare ${arguments}: exit ${result}\n${out}${err}")
-  if(NOT result STREQUAL exit)
-    message(FATAL_ERROR "compare ${arguments}: expected exit ${exit}, got ${result}")
-  endif()
-  foreach(text ${ARGN})
-    set(absent FALSE)
-    if(text MATCHES "^!")
-      set(absent TRUE)
-      string(SUBSTRING "${text}" 1 -1 text)
-    endif()
-    string(FIND "${out}${err}" "${text}" at)
-    if(absent AND NOT at EQUAL -1)
-      message(FATAL_ERROR "compare ${arguments}: did not expect \"${text}\"")
-    elseif(NOT absent AND at EQUAL -1)
-      message(FATAL_ERROR "compare ${arguments}: expected \"${text}\"")
-    endif()
-  endforeach()
+  expect_run(NAME "compare ${arguments}" EXIT ${exit} WORKING_DIRECTORY ${WORK} TIMEOUT 30
+             COMMAND ${repo}/bench/compare ${arguments} TEXTS ${ARGN})
   if(EXISTS ${repo}/build-compare)
     message(FATAL_ERROR "compare ${arguments}: build-compare was made")
   endif()

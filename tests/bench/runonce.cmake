@@ -3,6 +3,7 @@
 # also when a program is stopped at the time limit or the run itself is stopped. The folders are
 # given relative to the current folder, which is not the repository's.
 # Usage: cmake -DRUN_ONCE=<bench/run-once> -DWORK=<folder> -P runonce.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tmp ${WORK}/json)
 set(ENV{TMPDIR} ${WORK}/tmp)
@@ -85,18 +86,8 @@ endfunction()
 
 # case name; the run's options and folder; the exit expected; texts its messages must hold.
 function(expect case arguments exit)
-  execute_process(COMMAND ${RUN_ONCE} ${arguments} WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  message(STATUS "${case}: exit ${result}\n${out}${err}")
-  if(NOT result STREQUAL exit)
-    message(FATAL_ERROR "${case}: expected exit ${exit}, got ${result}")
-  endif()
-  foreach(text ${ARGN})
-    string(FIND "${out}${err}" "${text}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${case}: expected \"${text}\"")
-    endif()
-  endforeach()
+  expect_run(NAME ${case} EXIT ${exit} WORKING_DIRECTORY ${WORK} COMMAND ${RUN_ONCE} ${arguments}
+             TEXTS ${ARGN})
   expect_nothing_left(${case})
 endfunction()
 

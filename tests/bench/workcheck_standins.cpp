@@ -1,6 +1,7 @@
 // Stand-in benchmarks for the check every benchmark relies on (bench/workcheck.h): work that
 // shows a message, asks for a file or a colour, or leaves no result must stop with an error
 // naming it; work done must not. Run by workcheck.cmake.
+#include "offscreenmain.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "workcheck.h"
@@ -81,10 +82,5 @@ BENCHMARK(BM_workDone);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreen(argc, argv);
 }
