@@ -107,16 +107,15 @@ bool makeFolder(const QString& folder)
                                             "la cartella, poi stampare di nuovo.")
                                  .arg(QDir::toNativeSeparators(place.base)));
     }
+    // A folder outside the base (the one that holds the printouts' folder) must be there.
     const QString relative = QDir(place.base).relativeFilePath(folder);
-    const bool inside =
-        relative != QLatin1String("..") && !relative.startsWith(QLatin1String("../"));
-    QString level = place.base;
-    for (const QString& name : relative.split(u'/', Qt::SkipEmptyParts)) {
-        if (!inside || name == QLatin1String("."))
-            break;
-        level = QDir(level).filePath(name);
-        if (!QDir(level).exists())
-            QDir().mkdir(level);
+    if (relative != QLatin1String("..") && !relative.startsWith(QLatin1String("../"))) {
+        QString level = place.base;
+        for (const QString& name : relative.split(u'/', Qt::SkipEmptyParts)) {
+            level = QDir(level).filePath(name);
+            if (!QDir(level).exists())
+                QDir().mkdir(level);
+        }
     }
     if (QDir(folder).exists())
         return true;
