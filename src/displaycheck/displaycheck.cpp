@@ -42,12 +42,13 @@ Outcome outcomeOf(DisplayState state)
     return Outcome::silent;
 }
 
-// The displays the platforms of the list would try, each with the best it came to, and whether
-// every platform of the list needs one.
+// The displays the platforms of the list would try, each with the best it came to, whether
+// every platform of the list needs one, and whether the toolkit has the plugin of a Wayland one.
 struct Tried {
     bool displayNeeded = true;
     std::optional<Outcome> x11;
     std::optional<Outcome> wayland;
+    bool waylandPlugin = false;
 };
 
 void keepBest(std::optional<Outcome>& kept, Outcome outcome)
@@ -78,6 +79,7 @@ Tried tried(const QByteArray& platform, const DisplayFacts& facts)
             keepBest(result.x11, outcomeOf(facts.x11));
         } else if (name.startsWith("wayland")) {
             keepBest(result.wayland, waylandOutcome(name, facts));
+            result.waylandPlugin = result.waylandPlugin || facts.platformPlugins.contains(name);
         } else {
             result.displayNeeded = false;
         }
@@ -144,9 +146,9 @@ bool displayMissing(const PlatformAsked& platform, const DisplayFacts& facts)
 QString displayMissingMessage(const PlatformAsked& platform, const DisplayFacts& facts)
 {
     const Tried result = tried(platform.names, facts);
-    // Only Wayland asked for: no display is missing, an X one would not help, and the user's
-    // session may well be a graphical one.
-    if (!result.x11 && result.wayland == Outcome::unusable)
+    // Only Wayland asked for, without its plugin: whether WAYLAND_DISPLAY is set or not, no
+    // display would help, and the user's session may well be a graphical one.
+    if (!result.x11 && result.wayland && !result.waylandPlugin)
         return QStringLiteral("La piattaforma richiesta (%1) è Wayland, che questa installazione "
                               "non può usare: manca il modulo Wayland della libreria grafica "
                               "(pacchetto qt6-wayland).\n")
@@ -191,9 +193,10 @@ ToolkitArguments toolkitArguments(const QByteArrayList& arguments, const QByteAr
     // The X11 platform's, among those left.
     for (qsizetype i = 0; i + 1 < left.size(); ++i) {
         const QByteArray name = left[i].startsWith("--") ? left[i].mid(1) : left[i];
-        if (name == "-display")
+        if (name == "-display") {
+            result.displayOption = left[i];
             result.display = left[++i];
-        else if (name == "-name" || name == "-visual")
+        } else if (name == "-name" || name == "-visual")
             ++i;
     }
     return result;
@@ -278,7 +281,7 @@ DisplayCheck::DisplayCheck(int argc, char* argv[])
         platform = {environment, "QT_QPA_PLATFORM"};
     if (!given.display.isEmpty()) {
         facts.x11Name = given.display;
-        facts.x11Source = "-display";
+        facts.x11Source = given.displayOption;
     } else {
         facts.x11Name = qgetenv("DISPLAY");
     }
@@ -292,12 +295,16 @@ DisplayCheck::DisplayCheck(int argc, char* argv[])
         facts.wayland = DisplayState::silent;
     if (!missing())
         return;
-    if (!facts.waylandName.isEmpty()) {
+    // The plugins count wherever Wayland is tried, WAYLAND_DISPLAY set or not: without them no
+    // Wayland display would do, and the message names the package missing.
+    if (tried(platform.names, facts).wayland) {
         facts.platformPlugins = platformPluginNames(platformPluginFolders(
             given.pluginPath.value_or(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"))));
-        facts.wayland = waylandDisplayState(facts.waylandName, qgetenv("XDG_RUNTIME_DIR"));
-        if (!missing())
-            return;
+        if (!facts.waylandName.isEmpty()) {
+            facts.wayland = waylandDisplayState(facts.waylandName, qgetenv("XDG_RUNTIME_DIR"));
+            if (!missing())
+                return;
+        }
     }
     if (!facts.x11Name.isEmpty())
         askX11();

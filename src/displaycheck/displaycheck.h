@@ -22,8 +22,9 @@ enum class DisplayState {
 
 // What the program finds out before the toolkit starts.
 struct DisplayFacts {
-    QByteArray x11Name;               // the -display argument, else DISPLAY
-    QByteArray x11Source = "DISPLAY"; // which of them named it: "DISPLAY" or "-display"
+    QByteArray x11Name; // the -display argument, else DISPLAY
+    // Which of them named it: "DISPLAY", or the argument as typed ("-display", "--display").
+    QByteArray x11Source = "DISPLAY";
     DisplayState x11 = DisplayState::notNamed;
     QByteArray waylandName; // WAYLAND_DISPLAY
     DisplayState wayland = DisplayState::notNamed;
@@ -58,6 +59,7 @@ struct ToolkitArguments {
     // -display, the X display the X11 platform connects to; empty where not given, and where
     // given empty, which leaves DISPLAY to name it.
     QByteArray display;
+    QByteArray displayOption; // the option that gave it, as typed: "-display" or "--display"
 };
 // The arguments read as the toolkit reads them, the last one given counting: first the
 // application's own (-platform, -platformpluginpath, -platformtheme, -qwindowgeometry,

@@ -163,6 +163,8 @@ private slots:
             << QByteArray("wayland") << answers << silent << both << true;
         QTest::newRow("wayland without its plugin, X11")
             << QByteArray("wayland") << answers << answers << xcbOnly << true;
+        QTest::newRow("wayland without its plugin, WAYLAND_DISPLAY not set, X11")
+            << QByteArray("wayland") << answers << none << xcbOnly << true;
         QTest::newRow("list of both") << QByteArray("wayland;xcb") << none << none << both << true;
         QTest::newRow("list of both, X11")
             << QByteArray("wayland;xcb") << answers << none << both << false;
@@ -243,6 +245,15 @@ private slots:
         QTest::newRow("Wayland asked for, not named")
             << QByteArray("wayland") << facts(State::answers, State::notNamed)
             << "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).";
+        // One Wayland platform of the list has its plugin: the display is what is missing.
+        QTest::newRow("two Wayland platforms, one with its plugin, not named")
+            << QByteArray("wayland-egl;wayland")
+            << facts(State::answers, State::notNamed, {"xcb", "wayland"})
+            << "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).";
+        // X11 is tried too: the package would not bring a display.
+        QTest::newRow("list of both without the Wayland plugin, not named, X11 gone")
+            << QByteArray("wayland;xcb") << facts(State::silent, State::notNamed, xcbOnly)
+            << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde.";
         QTest::newRow("X11 asked for, not named")
             << QByteArray("xcb") << facts(State::notNamed, State::answers)
             << "Nessuno schermo disponibile (DISPLAY non è impostata).";
@@ -258,8 +269,8 @@ private slots:
                      "\n");
     }
 
-    // Only Wayland asked for, which the toolkit has no plugin for: whatever the X display, the
-    // message names what asked for Wayland and the package missing, and no display.
+    // Only Wayland asked for, which the toolkit has no plugin for: whatever the displays, named
+    // or not, the message names what asked for Wayland and the package missing, and no display.
     void waylandAskedForWithoutItsPlugin_data()
     {
         QTest::addColumn<PlatformAsked>("platform");
@@ -283,6 +294,13 @@ private slots:
             << asked("wayland-egl;wayland")
             << byArgument(facts(State::answers, State::answers, xcbOnly))
             << missing.arg(QStringLiteral("QT_QPA_PLATFORM=wayland-egl;wayland"));
+        QTest::newRow("QT_QPA_PLATFORM, WAYLAND_DISPLAY not set, X11 there")
+            << asked("wayland") << facts(State::answers, State::notNamed, xcbOnly)
+            << missing.arg(QStringLiteral("QT_QPA_PLATFORM=wayland"));
+        QTest::newRow("-platform, nothing named")
+            << PlatformAsked{"wayland", "-platform"}
+            << facts(State::notNamed, State::notNamed, xcbOnly)
+            << missing.arg(QStringLiteral("-platform wayland"));
     }
     void waylandAskedForWithoutItsPlugin()
     {
@@ -303,54 +321,58 @@ private slots:
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("platform");   // "-" where not given
         QTest::addColumn<QByteArray>("pluginPath"); // "-" where not given
+        QTest::addColumn<QByteArray>("option");     // the one that gave the display, as typed
         const QByteArray none = "-";
         const QByteArray x11 = "xcb";
         const QByteArray session = "wayland;xcb";
-        QTest::newRow("none") << QByteArrayList{"vemiro"} << x11 << QByteArray() << none << none;
+        QTest::newRow("none") << QByteArrayList{"vemiro"} << x11 << QByteArray() << none << none
+                              << QByteArray();
         QTest::newRow("-display") << QByteArrayList{"vemiro", "-display", ":91"} << x11
-                                  << QByteArray(":91") << none << none;
+                                  << QByteArray(":91") << none << none << QByteArray("-display");
         QTest::newRow("--display") << QByteArrayList{"vemiro", "--display", ":91"} << x11
-                                   << QByteArray(":91") << none << none;
-        QTest::newRow("---display")
-            << QByteArrayList{"vemiro", "---display", ":91"} << x11 << QByteArray() << none << none;
-        QTest::newRow("-display=")
-            << QByteArrayList{"vemiro", "-display=:91"} << x11 << QByteArray() << none << none;
-        QTest::newRow("-display without value")
-            << QByteArrayList{"vemiro", "-display"} << x11 << QByteArray() << none << none;
+                                   << QByteArray(":91") << none << none << QByteArray("--display");
+        QTest::newRow("---display") << QByteArrayList{"vemiro", "---display", ":91"} << x11
+                                    << QByteArray() << none << none << QByteArray();
+        QTest::newRow("-display=") << QByteArrayList{"vemiro", "-display=:91"} << x11
+                                   << QByteArray() << none << none << QByteArray();
+        QTest::newRow("-display without value") << QByteArrayList{"vemiro", "-display"} << x11
+                                                << QByteArray() << none << none << QByteArray();
         QTest::newRow("the last -display counts")
-            << QByteArrayList{"vemiro", "-display", ":91", "-display", ":89"} << x11
-            << QByteArray(":89") << none << none;
+            << QByteArrayList{"vemiro", "-display", ":91", "--display", ":89"} << x11
+            << QByteArray(":89") << none << none << QByteArray("--display");
         QTest::newRow("-display among others")
             << QByteArrayList{"vemiro", "file", "-platform", "xcb", "-display", "host:91.1", "-x"}
-            << session << QByteArray("host:91.1") << QByteArray("xcb") << none;
-        QTest::newRow("-display beside Wayland") << QByteArrayList{"vemiro", "-display", ":91"}
-                                                 << session << QByteArray(":91") << none << none;
+            << session << QByteArray("host:91.1") << QByteArray("xcb") << none
+            << QByteArray("-display");
+        QTest::newRow("-display beside Wayland")
+            << QByteArrayList{"vemiro", "-display", ":91"} << session << QByteArray(":91") << none
+            << none << QByteArray("-display");
         QTest::newRow("-display taken by -qwindowtitle")
             << QByteArrayList{"vemiro", "-qwindowtitle", "-display", ":91"} << session
-            << QByteArray() << none << none;
+            << QByteArray() << none << none << QByteArray();
         QTest::newRow("-display taken by -title where X11 comes first")
             << QByteArrayList{"vemiro", "-title", "-display", ":91"} << x11 << QByteArray() << none
-            << none;
+            << none << QByteArray();
         QTest::newRow("-title no option where Wayland comes first")
             << QByteArrayList{"vemiro", "-title", "-display", ":91"} << session << QByteArray(":91")
-            << none << none;
+            << none << none << QByteArray("-display");
         QTest::newRow("-title an option after -platform xcb")
             << QByteArrayList{"vemiro", "-platform", "xcb", "--geometry", "-display", ":91"}
-            << session << QByteArray() << QByteArray("xcb") << none;
+            << session << QByteArray() << QByteArray("xcb") << none << QByteArray();
         QTest::newRow("-display taken by -name")
             << QByteArrayList{"vemiro", "-name", "-display", ":91"} << x11 << QByteArray() << none
-            << none;
+            << none << QByteArray();
         QTest::newRow("-display taken by -platform")
             << QByteArrayList{"vemiro", "-platform", "-display", ":91"} << x11 << QByteArray()
-            << QByteArray("-display") << none;
-        QTest::newRow("-platform without value")
-            << QByteArrayList{"vemiro", "-platform"} << x11 << QByteArray() << none << none;
+            << QByteArray("-display") << none << QByteArray();
+        QTest::newRow("-platform without value") << QByteArrayList{"vemiro", "-platform"} << x11
+                                                 << QByteArray() << none << none << QByteArray();
         QTest::newRow("the last -platform counts")
             << QByteArrayList{"vemiro", "--platform", "offscreen", "-platform", "xcb"} << x11
-            << QByteArray() << QByteArray("xcb") << none;
+            << QByteArray() << QByteArray("xcb") << none << QByteArray();
         QTest::newRow("-platformpluginpath")
             << QByteArrayList{"vemiro", "-platformpluginpath", "/p", "-display", ":91"} << x11
-            << QByteArray(":91") << none << QByteArray("/p");
+            << QByteArray(":91") << none << QByteArray("/p") << QByteArray("-display");
     }
     void argumentsAsTheToolkitReadsThem()
     {
@@ -359,8 +381,10 @@ private slots:
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, platform);
         QFETCH(QByteArray, pluginPath);
+        QFETCH(QByteArray, option);
         const ToolkitArguments read = toolkitArguments(arguments, before);
         QCOMPARE(read.display, display);
+        QCOMPARE(read.displayOption, option);
         QCOMPARE(read.platform.value_or("-"), platform);
         QCOMPARE(read.pluginPath.value_or("-"), pluginPath);
     }
@@ -420,10 +444,17 @@ private slots:
         {
             Environment fake{{"QT_PLUGIN_PATH", FAKE_WAYLAND_PLUGIN_PATH}};
             QVERIFY(!runCheck({"vemiro"}));
-            Environment gone{{"WAYLAND_DISPLAY", "wayland-3"}};
+            {
+                Environment gone{{"WAYLAND_DISPLAY", "wayland-3"}};
+                QVERIFY(runCheck({"vemiro"}, &message));
+                QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo "
+                                              "\"wayland-3\" (WAYLAND_DISPLAY) non risponde.");
+            }
+            // With its plugin, what is missing is the display.
+            Environment unset{{"WAYLAND_DISPLAY", {}}};
             QVERIFY(runCheck({"vemiro"}, &message));
-            QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo "
-                                          "\"wayland-3\" (WAYLAND_DISPLAY) non risponde.");
+            QCOMPARE(secondLine(message),
+                     "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).");
         }
         if (toolkitHasWayland())
             QSKIP("the toolkit's Wayland plugin is installed on this machine");
@@ -436,6 +467,14 @@ private slots:
             // The argument outranks the variable, and is named.
             Environment x11{{"QT_QPA_PLATFORM", "xcb"}};
             QVERIFY(runCheck({"vemiro", "--platform", "wayland"}, &message));
+            QCOMPARE(message, missing.arg(QStringLiteral("-platform wayland")));
+        }
+        {
+            // Without the plugin, WAYLAND_DISPLAY set or not, the package is what is missing.
+            Environment unset{{"WAYLAND_DISPLAY", {}}, {"DISPLAY", ":98"}};
+            QVERIFY(runCheck({"vemiro"}, &message));
+            QCOMPARE(message, missing.arg(QStringLiteral("QT_QPA_PLATFORM=wayland")));
+            QVERIFY(runCheck({"vemiro", "-platform", "wayland"}, &message));
             QCOMPARE(message, missing.arg(QStringLiteral("-platform wayland")));
         }
         // The plugin folder given as an argument counts as the toolkit's own.
@@ -492,7 +531,7 @@ private slots:
             << gone.arg(":98", "-display");
         QTest::newRow("--display outranks DISPLAY")
             << QByteArrayList{"vemiro", "--display", "unix:98.0"} << QByteArray(":98")
-            << QByteArray() << gone.arg("unix:98.0", "-display");
+            << QByteArray() << gone.arg("unix:98.0", "--display");
         QTest::newRow("-display empty leaves DISPLAY")
             << QByteArrayList{"vemiro", "-display", ""} << QByteArray(":98") << QByteArray()
             << gone.arg(":98", "DISPLAY");

@@ -274,51 +274,74 @@ private slots:
     }
 
     // A display the toolkit cannot use gets the program's own message, which names it and what
-    // named it; Wayland asked for without the toolkit's plugin gets one naming what asked for it.
+    // named it, as typed; Wayland asked for without the toolkit's plugin gets one naming what
+    // asked for it, WAYLAND_DISPLAY set or not. With the plugin (a stand-in here), Wayland asked
+    // for without WAYLAND_DISPLAY gets the message naming it.
     void displayTriedGetsTheMessage_data()
     {
         QTest::addColumn<QString>("display"); // DISPLAY
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM, with a Wayland socket
+        QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM
+        QTest::addColumn<bool>("waylandDisplay"); // WAYLAND_DISPLAY names one that answers
+        QTest::addColumn<bool>("waylandPlugin");  // the stand-in for the plugin is found
         QTest::addColumn<QString>("message");
         const QString firstLine =
             QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n");
         const QString noWayland = QStringLiteral(
             "La piattaforma richiesta (%3) è Wayland, che questa installazione non può usare: "
             "manca il modulo Wayland della libreria grafica (pacchetto qt6-wayland).\n");
+        const QStringList waylandArgument{QStringLiteral("-platform"), QStringLiteral("wayland")};
         QTest::newRow("screen the server has not")
-            << QStringLiteral("%1.5") << QStringList() << QByteArray()
+            << QStringLiteral("%1.5") << QStringList() << QByteArray() << false << false
             << firstLine + QStringLiteral("Nessuno schermo disponibile: il server X non ha lo "
                                           "schermo \"%1.5\" (DISPLAY).\n");
         QTest::newRow("-display, screen the server has not")
             << QStringLiteral("%1")
             << QStringList{QStringLiteral("-display"), QStringLiteral("%1.5")} << QByteArray()
+            << false << false
             << firstLine + QStringLiteral("Nessuno schermo disponibile: il server X non ha lo "
                                           "schermo \"%1.5\" (-display).\n");
         QTest::newRow("-display silent, DISPLAY there")
             << QStringLiteral("%1") << QStringList{QStringLiteral("-display"), QStringLiteral("%2")}
-            << QByteArray()
+            << QByteArray() << false << false
             << firstLine + QStringLiteral("Nessuno schermo disponibile: lo schermo \"%2\" "
                                           "(-display) non risponde.\n");
+        QTest::newRow("--display silent, DISPLAY there")
+            << QStringLiteral("%1")
+            << QStringList{QStringLiteral("--display"), QStringLiteral("%2")} << QByteArray()
+            << false << false
+            << firstLine + QStringLiteral("Nessuno schermo disponibile: lo schermo \"%2\" "
+                                          "(--display) non risponde.\n");
         QTest::newRow("Wayland asked for by QT_QPA_PLATFORM, the X display there")
-            << QStringLiteral("%1") << QStringList() << QByteArray("wayland")
+            << QStringLiteral("%1") << QStringList() << QByteArray("wayland") << true << false
             << QString(noWayland).replace(QStringLiteral("%3"),
                                           QStringLiteral("QT_QPA_PLATFORM=wayland"));
         QTest::newRow("Wayland asked for by -platform, the X display there")
-            << QStringLiteral("%1")
-            << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")} << QByteArray()
+            << QStringLiteral("%1") << waylandArgument << QByteArray() << true << false
             << QString(noWayland).replace(QStringLiteral("%3"),
                                           QStringLiteral("-platform wayland"));
+        QTest::newRow("Wayland asked for by QT_QPA_PLATFORM, at an X desktop")
+            << QStringLiteral("%1") << QStringList() << QByteArray("wayland") << false << false
+            << QString(noWayland).replace(QStringLiteral("%3"),
+                                          QStringLiteral("QT_QPA_PLATFORM=wayland"));
+        QTest::newRow("Wayland asked for by -platform, at an X desktop")
+            << QStringLiteral("%1") << waylandArgument << QByteArray() << false << false
+            << QString(noWayland).replace(QStringLiteral("%3"),
+                                          QStringLiteral("-platform wayland"));
+        QTest::newRow("Wayland asked for with its plugin, at an X desktop")
+            << QStringLiteral("%1") << QStringList() << QByteArray("wayland") << false << true
+            << firstLine + QStringLiteral("Nessuno schermo disponibile (WAYLAND_DISPLAY non è "
+                                          "impostata).\n");
     }
     void displayTriedGetsTheMessage()
     {
         QFETCH(QString, display);
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, platform);
+        QFETCH(bool, waylandDisplay);
+        QFETCH(bool, waylandPlugin);
         QFETCH(QString, message);
-        const bool waylandAsked =
-            !platform.isEmpty() || arguments.contains(QStringLiteral("wayland"));
-        if (waylandAsked &&
+        if (message.contains(QStringLiteral("qt6-wayland")) &&
             vemiro::platformPluginNames(vemiro::platformPluginFolders({})).contains("wayland"))
             QSKIP("the toolkit's Wayland plugin is installed on this machine");
         XServer server;
@@ -326,15 +349,17 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QByteArray silent = silentDisplay();
         QVERIFY(!silent.isEmpty());
-        // Where Wayland is asked for, a Wayland display is there, answering: what fails is the
-        // toolkit's missing plugin.
+        // Where a Wayland display is named, it is there, answering: what fails is the toolkit's
+        // missing plugin.
         QTemporaryDir runtime;
         const QByteArray socket = QFile::encodeName(runtime.filePath(QStringLiteral("wayland-1")));
         const vemiro::testing::UnixSocket compositor(socket, true);
         QVERIFY(compositor.ready());
         QProcessEnvironment more;
-        if (waylandAsked)
+        if (waylandDisplay)
             more.insert(QStringLiteral("WAYLAND_DISPLAY"), QFile::decodeName(socket));
+        if (waylandPlugin)
+            more.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(FAKE_WAYLAND_PLUGIN_PATH));
         if (!platform.isEmpty())
             more.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
         Program program(filledIn(display, server.display(), silent).toLocal8Bit(),

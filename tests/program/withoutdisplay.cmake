@@ -1,6 +1,6 @@
 # Runs the program with no display at all, then with a display named that no server stands behind
-# (as after a lost SSH forwarding), in DISPLAY or by the -display argument: each time it must end
-# at once with exit code 1 and its own short message, never the toolkit's abort.
+# (as after a lost SSH forwarding), in DISPLAY or by the -display argument (named as typed): each
+# time it must end at once with exit code 1 and its own short message, never the toolkit's abort.
 # Usage: cmake -DPROGRAM=<vemiro> -P withoutdisplay.cmake
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
@@ -39,3 +39,4 @@ if(EXISTS /tmp/.X11-unix/X98 OR sockets MATCHES "/tmp/.X11-unix/X98\n")
 endif()
 expect_refusal(":98" "lo schermo \":98\" (DISPLAY) non risponde")
 expect_refusal("" "lo schermo \":98\" (-display) non risponde" -display :98)
+expect_refusal("" "lo schermo \":98\" (--display) non risponde" --display :98)
