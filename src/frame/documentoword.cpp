@@ -100,7 +100,15 @@ bool reportFailure(const QString& message)
 bool makeFolder(const QString& folder)
 {
     const PrintoutsPlace place = printoutsPlace();
-    if (!QFileInfo(place.base).isDir()) {
+    const QFileInfo base(place.base);
+    if (base.exists() && !base.isDir()) {
+        return reportFailure(QStringLiteral("Impossibile salvare il documento: la cartella dei "
+                                            "documenti \"%1\" è un file, non una cartella. "
+                                            "Spostare o rinominare il file e creare la cartella, "
+                                            "poi stampare di nuovo.")
+                                 .arg(QDir::toNativeSeparators(place.base)));
+    }
+    if (!base.isDir()) {
         return reportFailure(QStringLiteral("Impossibile salvare il documento: la cartella dei "
                                             "documenti \"%1\" non esiste (potrebbe trovarsi su "
                                             "un disco non collegato). Collegare il disco o creare "

@@ -32,6 +32,9 @@ QString writeFailure(const QString& path)
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
         return QStringLiteral("la cartella non esiste");
+    if (!folder.isDir())
+        return QStringLiteral("la cartella \"%1\" è un file, non una cartella")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     if (info.isDir())
         return QStringLiteral("esiste una cartella con questo nome");
     if (!folder.isWritable() || (info.exists() && !info.isWritable()))

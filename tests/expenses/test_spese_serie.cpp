@@ -246,28 +246,40 @@ void TestSpeseSerie::badFileChangesNothing()
 
 // A new home has no documents folder yet: a series started without picking a file goes there all
 // the same, while a folder the user picked is never made behind the user's back. Of the documents
-// folder only the last level is made: one named on a drive that is not mounted stays unmade.
+// folder only the last level is made: one named on a drive that is not mounted stays unmade. One
+// that is a file is said to be one.
 void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose_data()
 {
     QTest::addColumn<QString>("picked");    // relative to the home; empty: no file picked
     QTest::addColumn<QString>("documents"); // named by the desktop, relative to the home
+    QTest::addColumn<bool>("aFile");        // the documents folder named is a file
     QTest::addColumn<bool>("saved");
-    QTest::newRow("documents folder") << QString() << QString() << true;
-    QTest::newRow("documents folder named") << QString() << QStringLiteral("Documenti") << true;
+    QTest::newRow("documents folder") << QString() << QString() << false << true;
+    QTest::newRow("documents folder named")
+        << QString() << QStringLiteral("Documenti") << false << true;
     QTest::newRow("documents on a drive not mounted")
-        << QString() << QStringLiteral("mnt/nas/Documenti") << false;
-    QTest::newRow("picked folder gone") << QStringLiteral("archivio/2026") << QString() << false;
+        << QString() << QStringLiteral("mnt/nas/Documenti") << false << false;
+    QTest::newRow("documents folder a file")
+        << QString() << QStringLiteral("Documenti") << true << false;
+    QTest::newRow("picked folder gone")
+        << QStringLiteral("archivio/2026") << QString() << false << false;
 }
 
 void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose()
 {
     QFETCH(QString, picked);
     QFETCH(QString, documents);
+    QFETCH(bool, aFile);
     QFETCH(bool, saved);
     TemporaryHome home;
     QVERIFY(!QFileInfo::exists(home.documents()));
     if (!documents.isEmpty())
         home.nameDocuments(home.path(documents));
+    if (aFile) {
+        QFile file(home.path(documents));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("appunti");
+    }
     SpeseWindow f(unitsRegister({600, 400}));
     const QString folder = !picked.isEmpty()     ? home.path(picked)
                            : documents.isEmpty() ? home.documents()
@@ -282,17 +294,21 @@ void TestSpeseSerie::firstSaveMakesOnlyTheFolderTheProgramChose()
 
     const QString path = QDir(folder).filePath(
         nomefilespesa(QStringLiteral("spese"), QStringLiteral("Condominio Aurora"), 2026, 1));
-    QCOMPARE(QFileInfo::exists(folder), saved);
+    QCOMPARE(QFileInfo(folder).isDir(), saved);
     QCOMPARE(QFileInfo::exists(path), saved);
     if (saved) {
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(readBack(path, QStringLiteral("spese")).unita[1].quota,
                  Value(QStringLiteral("60,00")));
     } else {
+        const QString why = aFile ? "la cartella \"" + QDir::toNativeSeparators(folder) +
+                                        "\" è un file, non una cartella"
+                                  : QStringLiteral("la cartella non esiste");
         QCOMPARE(f.boxes.prompts(),
                  QStringList{"Impossibile salvare il file \"" + QDir::toNativeSeparators(path) +
-                             "\": la cartella non esiste. Il file precedente, se esisteva, non è "
-                             "stato modificato."});
+                             "\": " + why +
+                             ". Il file precedente, se esisteva, non è stato modificato."});
+        QCOMPARE(QFileInfo(folder).isFile(), aFile);
         QVERIFY(!QFileInfo::exists(home.path(QStringLiteral("archivio"))));
         QVERIFY(!QFileInfo::exists(home.path(QStringLiteral("mnt"))));
     }

@@ -1,4 +1,5 @@
 #include "docxreader.h"
+#include "filebytes.h"
 #include "frame/documentoword.h"
 #include "scripted.h"
 #include "temporaryhome.h"
@@ -12,6 +13,7 @@ using namespace vemiro;
 using namespace vemiro::documentoword;
 using vemiro::testing::DocxDocument;
 using vemiro::testing::RecordingDesktop;
+using vemiro::testing::RemovedIfMade;
 using vemiro::testing::ScriptedMessageBoxes;
 using vemiro::testing::TemporaryHome;
 
@@ -48,6 +50,16 @@ void unitPiece(int unit, bool pageBreak, int position, int rooms)
 void millesimalTable(int units)
 {
     aggiungitabella(units + 2, 7, 8, cells((units + 2) * 7, "mil"));
+}
+
+// Saves the current document by the function named, as the printouts do.
+bool savedBy(const QString& way)
+{
+    if (way == QLatin1String("mostradocumento"))
+        return mostradocumento(QStringLiteral("Prova"));
+    if (way == QLatin1String("salvadocumento"))
+        return salvadocumento(QStringLiteral("Prova.doc"));
+    return salvaeapri(QStringLiteral("Prova.docx"));
 }
 
 } // namespace
@@ -369,7 +381,8 @@ private slots:
             user.nameDocuments(user.path(named));
         const QString current = QDir::currentPath();
         QDir::setCurrent(user.path());
-        const bool rootDocuments = QFileInfo::exists(QStringLiteral("/Documents"));
+        // Without a home the documents folder is guessed at the root.
+        const RemovedIfMade rootDocuments(QStringLiteral("/Documents"));
         if (home == QLatin1String("unset"))
             qunsetenv("HOME");
         else if (home == QLatin1String("relative"))
@@ -381,13 +394,7 @@ private slots:
         scrivitesto(12, QStringLiteral("stampa"));
         RecordingDesktop desktop;
         ScriptedMessageBoxes boxes;
-        bool done = false;
-        if (way == QLatin1String("mostradocumento"))
-            done = mostradocumento(QStringLiteral("Prova"));
-        else if (way == QLatin1String("salvadocumento"))
-            done = salvadocumento(QStringLiteral("Prova.doc"));
-        else
-            done = salvaeapri(QStringLiteral("Prova.docx"));
+        const bool done = savedBy(way);
         const QString folderNow = outputFolder();
         QDir::setCurrent(current);
         setOutputFolder(dir.path());
@@ -419,8 +426,45 @@ private slots:
         QCOMPARE(QDir(user.path(QStringLiteral("mnt/nas"))).isEmpty(), true);
         QCOMPARE(QDir(user.path(QStringLiteral("nas"))).isEmpty(), true);
         QCOMPARE(QDir(user.path(QStringLiteral("casa"))).isEmpty(), true);
-        QVERIFY2(rootDocuments || !QFileInfo::exists(QStringLiteral("/Documents")),
-                 "the root's Documents was made");
+        QVERIFY2(!rootDocuments.made(), "the root's Documents was made");
+    }
+
+    // A documents folder that is a file is said to be one, not a folder that may be on a drive
+    // not mounted: nothing is written and the file is left as it was.
+    void documentsFolderThatIsAFile_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"mostradocumento", "salvadocumento", "salvaeapri"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void documentsFolderThatIsAFile()
+    {
+        QFETCH(QString, way);
+        TemporaryHome user;
+        const QString documents = user.path(QStringLiteral("Documenti"));
+        QFile file(documents);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("appunti");
+        file.close();
+        user.nameDocuments(documents);
+        setOutputFolder({});
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(12, QStringLiteral("stampa"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        const bool done = savedBy(way);
+        setOutputFolder(dir.path());
+
+        QVERIFY(!done);
+        QVERIFY(desktop.documents.isEmpty());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].style, 48);
+        QCOMPARE(boxes.lastPrompt(),
+                 QStringLiteral("Impossibile salvare il documento: la cartella dei documenti "
+                                "\"%1\" è un file, non una cartella. Spostare o rinominare il "
+                                "file e creare la cartella, poi stampare di nuovo.")
+                     .arg(documents));
+        QCOMPARE(vemiro::testing::fileBytes(documents), QByteArray("appunti"));
     }
 
     void savingUnderAGivenName()

@@ -30,6 +30,10 @@ private slots:
         QTest::newRow("missing folder") << "nessuna/assente"
                                         << "il file non esiste"
                                         << "la cartella non esiste";
+        // "%1" stands for the temporary folder.
+        QTest::newRow("folder a file") << "file/assente"
+                                       << "il file non esiste"
+                                       << "la cartella \"%1/file\" è un file, non una cartella";
     }
 
     void reasons()
@@ -39,9 +43,13 @@ private slots:
         QFETCH(QString, writeReason);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cartella")));
+        QFile file(dir.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
         const QString path = dir.filePath(place);
         QCOMPARE(readFailure(path), readReason);
-        QCOMPARE(writeFailure(path), writeReason);
+        QCOMPARE(writeFailure(path),
+                 QString(writeReason).replace(QStringLiteral("%1"), dir.path()));
 
         FileError error;
         QVERIFY(!readWholeFile(path, &error));
@@ -142,13 +150,9 @@ private slots:
         TemporaryHome home; // brings HOME back at the end
         qunsetenv("HOME");
         const QString guessed = QStringLiteral("/Documents");
-        const bool there = QFileInfo::exists(guessed);
-        const QString chosen = documentsFolder();
-        const bool madeNow = !there && QFileInfo::exists(guessed);
-        if (madeNow)
-            QDir().rmdir(guessed);
-        QCOMPARE(chosen, guessed);
-        QVERIFY2(!madeNow, "the root's Documents was made");
+        const RemovedIfMade rootDocuments(guessed);
+        QCOMPARE(documentsFolder(), guessed);
+        QVERIFY2(!rootDocuments.made(), "the root's Documents was made");
     }
 };
 

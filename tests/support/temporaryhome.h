@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -53,6 +54,32 @@ private:
     QByteArray savedHome;
     QByteArray savedConfig;
     bool hadConfig;
+};
+
+// A path outside the test's own folders that a fault may make, such as "/Documents" guessed
+// without a home: what the test made there is removed when it ends, passed or failed, so a
+// failure does not stay behind to fail the next run. What was there before is left alone.
+class RemovedIfMade
+{
+public:
+    explicit RemovedIfMade(const QString& path) : path(path), there(QFileInfo::exists(path)) {}
+    ~RemovedIfMade()
+    {
+        if (!made())
+            return;
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+    RemovedIfMade(const RemovedIfMade&) = delete;
+    RemovedIfMade& operator=(const RemovedIfMade&) = delete;
+
+    bool made() const { return !there && QFileInfo::exists(path); }
+
+private:
+    QString path;
+    bool there;
 };
 
 } // namespace vemiro::testing
