@@ -100,10 +100,14 @@ QString documentsFolder()
     // named on a drive that is not mounted (whose empty mount point is there all the same), one
     // guessed without a home ("/Documents") or under a relative home must not appear on the local
     // disk, where a save would go unseen. The save that needs it then says the folder does not
-    // exist, naming it.
+    // exist, naming it. The paths are compared as the file system resolves them: a home reached
+    // through a symbolic link is the same home whether the desktop names the folder through the
+    // link or by the real path.
     const QString home = qEnvironmentVariable("HOME");
-    const bool homesOwn = QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QDir::rootPath() &&
-                          folder.absolutePath() == QDir::cleanPath(home);
+    const QString realHome =
+        QDir::isAbsolutePath(home) ? QFileInfo(home).canonicalFilePath() : QString();
+    const bool homesOwn = !realHome.isEmpty() && realHome != QDir::rootPath() &&
+                          QFileInfo(folder.absolutePath()).canonicalFilePath() == realHome;
     if (homesOwn && !folder.exists())
         QDir().mkdir(folder.absoluteFilePath());
     return folder.absoluteFilePath();

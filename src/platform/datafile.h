@@ -35,7 +35,8 @@ std::optional<QString> fileNamePartFault(const QString& part);
 // The user's documents folder, where the program puts what the user has placed nowhere else (a
 // series started without picking a file, printouts, the dialogs' first folder). A new home may
 // have none yet: it is made here, since the program chose it, but only where it is the home's own
-// (directly inside an absolute home other than the root); a folder the user picked is never made.
+// (directly inside an absolute home other than the root, as the file system resolves both: a home
+// reached through a symbolic link counts); a folder the user picked is never made.
 // The home folder when the desktop names no documents folder.
 QString documentsFolder();
 

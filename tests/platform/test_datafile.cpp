@@ -132,6 +132,64 @@ private slots:
         QCOMPARE(QDir(home.path(QStringLiteral("nas"))).isEmpty(), true);
     }
 
+    // A home reached through a symbolic link is the same home whichever way HOME and the desktop
+    // name it; the folder keeps the name the desktop gave it. A link does not let the folder be
+    // made elsewhere: not on a drive that is not mounted, not at the root.
+    void documentsFolderInAHomeThroughALink_data()
+    {
+        // "~" stands for the home's real path, "@" for a folder outside it holding "link" (to the
+        // home), "root" (to the root) and "mnt/nas" (a drive's mount point, empty); the home holds
+        // "Rete", a link to the drive's Documenti.
+        QTest::addColumn<QString>("home");  // HOME
+        QTest::addColumn<QString>("named"); // by the desktop; empty: none
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("made"); // else nothing is made
+        QTest::newRow("HOME the link, the desktop naming the real path") << "@/link"
+                                                                         << "~/Documenti"
+                                                                         << "~/Documenti" << true;
+        QTest::newRow("HOME the real path, the desktop naming the link")
+            << "~"
+            << "@/link/Documenti"
+            << "@/link/Documenti" << true;
+        QTest::newRow("HOME the link, none named")
+            << "@/link" << QString() << "@/link/Documents" << true;
+        QTest::newRow("HOME the link, on a drive not mounted") << "@/link"
+                                                               << "@/mnt/nas/Documenti"
+                                                               << "@/mnt/nas/Documenti" << false;
+        QTest::newRow("a link in the home to a drive not mounted") << "~"
+                                                                   << "~/Rete"
+                                                                   << "~/Rete" << false;
+        QTest::newRow("HOME a link to the root")
+            << "@/root" << QString() << "@/root/Documents" << false;
+    }
+    void documentsFolderInAHomeThroughALink()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, named);
+        QFETCH(QString, expected);
+        QFETCH(bool, made);
+        TemporaryHome user;
+        QTemporaryDir outside;
+        const auto resolved = [&](const QString& path) {
+            return (path.startsWith(u'~') ? user.path() : outside.path()) + path.mid(1);
+        };
+        QVERIFY(QFile::link(user.path(), resolved(QStringLiteral("@/link"))));
+        QVERIFY(QFile::link(QStringLiteral("/"), resolved(QStringLiteral("@/root"))));
+        QVERIFY(QDir().mkpath(resolved(QStringLiteral("@/mnt/nas"))));
+        QVERIFY(QFile::link(resolved(QStringLiteral("@/mnt/nas/Documenti")),
+                            resolved(QStringLiteral("~/Rete"))));
+        if (!named.isEmpty())
+            user.nameDocuments(resolved(named));
+        const RemovedIfMade rootDocuments(QStringLiteral("/Documents"));
+        qputenv("HOME", QFile::encodeName(resolved(home)));
+
+        QCOMPARE(documentsFolder(), resolved(expected));
+        if (made)
+            QVERIFY(QFileInfo(resolved(expected)).isDir());
+        QVERIFY(QDir(resolved(QStringLiteral("@/mnt/nas"))).isEmpty());
+        QVERIFY2(!rootDocuments.made(), "the root's Documents was made");
+    }
+
     void documentsFolderUnderARelativeHomeIsNotMade()
     {
         TemporaryHome home;
@@ -145,10 +203,20 @@ private slots:
         QCOMPARE(QDir(home.path(QStringLiteral("casa"))).isEmpty(), true);
     }
 
+    void documentsFolderWithoutAHomeMakesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("home"); // empty: HOME not set
+        QTest::newRow("HOME not set") << QByteArray();
+        QTest::newRow("HOME the root") << QByteArray("/");
+    }
     void documentsFolderWithoutAHomeMakesNothing()
     {
-        TemporaryHome home; // brings HOME back at the end
-        qunsetenv("HOME");
+        QFETCH(QByteArray, home);
+        TemporaryHome user; // brings HOME back at the end
+        if (home.isEmpty())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
         const QString guessed = QStringLiteral("/Documents");
         const RemovedIfMade rootDocuments(guessed);
         QCOMPARE(documentsFolder(), guessed);
