@@ -26,10 +26,7 @@ class TestTextFit : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        prepareProgramWindows();
-    }
+    void initTestCase() { prepareProgramWindows(); }
     void cleanup() { unloadAllWindows(); }
 
     void everyWindowShowsItsTextsWhole_data() { addRowPerWindow(); }
