@@ -3,9 +3,9 @@
 # packages, the command to install them as root and the script to run again as the user started
 # it, and installs nothing; a sudo that lets the user run apt-get installs them. A sudo that lets
 # the user run apt-get but did not get the password (no terminal to ask for it on, a password
-# mistyped or not typed in time) is named as the cause, with no advice to install as root. The
-# system's commands are stood in for by small scripts; the user's language is Italian, in which
-# sudo's messages are translated.
+# mistyped, not typed in time or not given) is named as the cause, with no advice to install as
+# root. The system's commands are stood in for by small scripts; the user's language is Italian,
+# in which sudo's messages are translated.
 # Usage: cmake -DSOURCE=<source folder> -DWORK=<folder> -P depsadvice.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -32,8 +32,8 @@ endforeach()
 # Stand-ins for sudo as it answers "sudo -l COMMAND" (the command's path and 0 when it is let run,
 # nothing and 1 otherwise; a command refused: its message and 1): a user it refuses, one it lets
 # run ls only, one it lets run anything, and one it lets run anything once it has the password,
-# which it has no terminal to ask for on, or which was mistyped or not typed in time. Its messages
-# are in English only in the C locale.
+# which it has no terminal to ask for on, or which was mistyped, not typed in time or not given
+# (an askpass window closed). Its messages are in English only in the C locale.
 set(options [[
 list=""
 while [ $# -gt 0 ]; do
@@ -69,12 +69,15 @@ string(CONCAT mistyped "${options}\n" [[
 says "sudo: 3 incorrect password attempts" "sudo: 3 tentativi di password errati"]])
 string(CONCAT not_typed "${options}\n" [[
 says "sudo: timed out reading password" "sudo: tempo scaduto durante la lettura della password"]])
+string(CONCAT not_given "${options}\n" [[
+says "sudo: no password was provided" "sudo: non è stata fornita alcuna password"]])
 
 set(missing "These packages are missing: libzip-dev\n")
 set(as_root "su -c 'apt-get update && apt-get install --no-install-recommends libzip-dev'")
 set(again "then run again: scripts/test\n")
 foreach(case "no sudo" "sudo refused" "sudo lets in but refuses apt-get" "sudo lets apt-get run"
-             "no terminal for the password" "password mistyped" "password not typed in time")
+             "no terminal for the password" "password mistyped" "password not typed in time"
+             "password not given")
   file(REMOVE ${WORK}/bin/sudo ${WORK}/apt-get.log)
   set(exit 1)
   if(case STREQUAL "no sudo")
@@ -98,8 +101,10 @@ foreach(case "no sudo" "sudo refused" "sudo lets in but refuses apt-get" "sudo l
   else()
     if(case STREQUAL "password mistyped")
       stand_in(sudo "${mistyped}")
-    else()
+    elseif(case STREQUAL "password not typed in time")
       stand_in(sudo "${not_typed}")
+    else()
+      stand_in(sudo "${not_given}")
     endif()
     set(texts "${missing}" "sudo did not get this user's password"
               "run again: scripts/test\n" "!su -c" "!does not let")
