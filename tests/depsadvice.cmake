@@ -1,9 +1,13 @@
 # scripts/deps run by a user who cannot install: with no sudo, with a sudo that refuses this user,
 # or with one that lets the user in for other commands but not apt-get, it names the missing
 # packages, the command to install them as root and the script to run again as the user started
-# it, and installs nothing; a sudo that lets the user run apt-get installs them. The system's
-# commands are stood in for by small scripts.
+# it, and installs nothing; a sudo that lets the user run apt-get installs them. A sudo that lets
+# the user run apt-get but did not get the password (no terminal to ask for it on, a password
+# mistyped, not typed in time or not given) is named as the cause, with no advice to install as
+# root. The system's commands are stood in for by small scripts; the user's language is Italian,
+# in which sudo's messages are translated.
 # Usage: cmake -DSOURCE=<source folder> -DWORK=<folder> -P depsadvice.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/bin)
 function(stand_in name body)
@@ -16,8 +20,8 @@ stand_in(dpkg-query "case \"$*\" in
   *libzip-dev* | *libreoffice-writer-nogui* | *poppler-utils* | *python3*) exit 1 ;;
   *) echo 'install ok installed' ;;
 esac")
-# Records what it was asked, and whether through sudo (which sets SUDO_USER).
-stand_in(apt-get "echo \"\${SUDO_USER:-without sudo}: $*\" >>${WORK}/apt-get.log")
+# Records what it was asked, and whether through sudo (which sets SUDO_USER), beside its folder.
+stand_in(apt-get [[echo "${SUDO_USER:-without sudo}: $*" >>"${0%/*}/../apt-get.log"]])
 # Nothing else of the system is seen: a real sudo must not stand behind "no sudo", nor the word
 # processor behind the printout check's missing tools.
 foreach(tool grep dirname realpath)
@@ -25,18 +29,25 @@ foreach(tool grep dirname realpath)
   file(CREATE_LINK ${${tool}_program} ${WORK}/bin/${tool} SYMBOLIC)
 endforeach()
 
-# Stand-ins for sudo as it answers, once it has the user's password ("sudo -l COMMAND": the
-# command's path and 0 when it is let run, nothing and 1 otherwise; a command refused: its message
-# and 1), a user it refuses, one it lets run ls only, and one it lets run anything.
-set(refused [[echo "Sorry, user tester may not run sudo on vemiro." >&2; exit 1]])
-# Both read sudo's options first: -l lists, -n and -v are let through; no command: let in.
+# Stand-ins for sudo as it answers "sudo -l COMMAND" (the command's path and 0 when it is let run,
+# nothing and 1 otherwise; a command refused: its message and 1): a user it refuses, one it lets
+# run ls only, one it lets run anything, and one it lets run anything once it has the password,
+# which it has no terminal to ask for on, or which was mistyped, not typed in time or not given
+# (an askpass window closed). Its messages are in English only in the C locale.
 set(options [[
 list=""
 while [ $# -gt 0 ]; do
   case "$1" in -l) list=1 ;; -n | -v) ;; *) break ;; esac
   shift
 done
-[ $# -gt 0 ] || exit 0]])
+[ $# -gt 0 ] || exit 0
+says() {
+  if [ "$LC_ALL" = C ]; then echo "$1" >&2; else echo "$2" >&2; fi
+  exit 1
+}]])
+string(CONCAT refused "${options}\n" [[
+says "Sorry, user tester may not run sudo on vemiro." \
+  "Spiacente, l'utente tester non può eseguire sudo su vemiro."]])
 string(CONCAT only_ls "${options}\n" [[
 case "$1" in
 ls | /usr/bin/ls) [ -n "$list" ] && echo "/usr/bin/$*" || exec "$@" ;;
@@ -49,69 +60,114 @@ esac]])
 string(CONCAT allowed "${options}\n" [[
 [ -n "$list" ] && { echo "/usr/bin/$*"; exit 0; }
 SUDO_USER=tester exec "$@"]])
+string(CONCAT no_terminal "${options}\n" [[
+says "sudo: a terminal is required to read the password; either use the -S option to read \
+from standard input or configure an askpass helper" \
+  "sudo: è necessario un terminale per leggere la password; usare l'opzione -S per leggere \
+dallo standard input o configurare un helper askpass"]])
+string(CONCAT mistyped "${options}\n" [[
+says "sudo: 3 incorrect password attempts" "sudo: 3 tentativi di password errati"]])
+string(CONCAT not_typed "${options}\n" [[
+says "sudo: timed out reading password" "sudo: tempo scaduto durante la lettura della password"]])
+string(CONCAT not_given "${options}\n" [[
+says "sudo: no password was provided" "sudo: non è stata fornita alcuna password"]])
 
-foreach(case "no sudo" "sudo refused" "sudo lets in but refuses apt-get" "sudo lets apt-get run")
+set(missing "These packages are missing: libzip-dev\n")
+set(as_root "su -c 'apt-get update && apt-get install --no-install-recommends libzip-dev'")
+set(again "then run again: scripts/test\n")
+foreach(case "no sudo" "sudo refused" "sudo lets in but refuses apt-get" "sudo lets apt-get run"
+             "no terminal for the password" "password mistyped" "password not typed in time"
+             "password not given")
   file(REMOVE ${WORK}/bin/sudo ${WORK}/apt-get.log)
-  set(why "sudo does not let this user run apt-get")
+  set(exit 1)
   if(case STREQUAL "no sudo")
-    set(why "sudo is not available")
+    set(texts "${missing}" "sudo is not available" "${as_root}" "${again}")
   elseif(case STREQUAL "sudo refused")
     stand_in(sudo "${refused}")
+    set(texts "${missing}" "sudo said:\nSorry, user tester may not run sudo on vemiro.\n"
+              "sudo does not let this user run apt-get" "${as_root}" "${again}")
   elseif(case STREQUAL "sudo lets in but refuses apt-get")
     stand_in(sudo "${only_ls}")
-  else()
+    set(texts "${missing}" "sudo does not let this user run apt-get" "${as_root}" "${again}"
+              "!sudo said")
+  elseif(case STREQUAL "sudo lets apt-get run")
     stand_in(sudo "${allowed}")
+    set(exit 0)
+    set(texts "!These packages are missing")
+  elseif(case STREQUAL "no terminal for the password")
+    stand_in(sudo "${no_terminal}")
+    set(texts "${missing}" "sudo needs this user's password to install them, and has no terminal"
+              "run again from a terminal: scripts/test\n" "!su -c" "!does not let")
+  else()
+    if(case STREQUAL "password mistyped")
+      stand_in(sudo "${mistyped}")
+    elseif(case STREQUAL "password not typed in time")
+      stand_in(sudo "${not_typed}")
+    else()
+      stand_in(sudo "${not_given}")
+    endif()
+    set(texts "${missing}" "sudo did not get this user's password"
+              "run again: scripts/test\n" "!su -c" "!does not let")
   endif()
-  execute_process(COMMAND env PATH=${WORK}/bin /bin/sh ${SOURCE}/scripts/deps --for scripts/test
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  message(STATUS "${case}: exit ${result}\n${out}${err}")
+  expect_run(NAME ${case} EXIT ${exit}
+             COMMAND env -u LC_ALL -u LANGUAGE LANG=it_IT.UTF-8 PATH=${WORK}/bin /bin/sh
+                     ${SOURCE}/scripts/deps --for scripts/test
+             TEXTS ${texts})
   set(installed "")
   if(EXISTS ${WORK}/apt-get.log)
     file(READ ${WORK}/apt-get.log installed)
   endif()
-  if(case STREQUAL "sudo lets apt-get run")
-    if(NOT result EQUAL 0 OR NOT installed STREQUAL "tester: update -qq
+  if(exit EQUAL 0 AND NOT installed STREQUAL "tester: update -qq
 tester: install -y -qq --no-install-recommends libzip-dev
 ")
-      message(FATAL_ERROR "${case}: expected libzip-dev installed through sudo, got:\n${installed}")
-    endif()
-    continue()
-  endif()
-  foreach(expected "These packages are missing: libzip-dev\n" "${why}"
-                   "su -c 'apt-get update && apt-get install --no-install-recommends libzip-dev'"
-                   "then run again: scripts/test\n")
-    string(FIND "${err}" "${expected}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${case}: expected \"${expected}\"")
-    endif()
-  endforeach()
-  if(NOT result EQUAL 1 OR installed)
-    message(FATAL_ERROR "${case}: expected exit 1 and no install")
+    message(FATAL_ERROR "${case}: expected libzip-dev installed through sudo, got:\n${installed}")
+  elseif(exit EQUAL 1 AND installed)
+    message(FATAL_ERROR "${case}: expected no install, got:\n${installed}")
   endif()
 endforeach()
 
-# The scripts that install what they need name themselves as the user started them; the printout
-# check stops at the advice, before anything could fail for want of its tools.
+# The scripts that install what they need name themselves as the user started them, each argument
+# quoted where it must be, so that the line pasted back gives the same arguments; the printout
+# check stops at the advice, before anything could fail for want of its tools, and scripts/run
+# does not refuse to start without a display when one is named.
 file(REMOVE ${WORK}/bin/sudo)
-foreach(case "${SOURCE}/scripts|./test" "${WORK}|${SOURCE}/scripts/test" "${SOURCE}|scripts/fuzz 5"
-             "${SOURCE}|scripts/check-printout-pdf --self-check")
-  string(REPLACE "|" ";" case "${case}")
-  list(GET case 0 folder)
-  list(GET case 1 named)
-  separate_arguments(command UNIX_COMMAND "${named}")
-  execute_process(COMMAND env PATH=${WORK}/bin /bin/sh ${command} WORKING_DIRECTORY ${folder}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  message(STATUS "${command} in ${folder}: exit ${result}\n${out}${err}")
-  string(FIND "${err}" "then run again: ${named}\n" at)
-  if(at EQUAL -1 OR NOT result EQUAL 1)
-    message(FATAL_ERROR "${command}: expected exit 1 and \"then run again: ${named}\"")
+file(CREATE_LINK ${SOURCE} "${WORK}/my checkout" SYMBOLIC)
+# Each row: the folder, the line expected ("" where it holds the test's own folder), the command.
+function(names_itself folder expected)
+  execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH=${WORK}/bin
+                          /bin/sh ${ARGN}
+                  WORKING_DIRECTORY ${folder} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  message(STATUS "${ARGN} in ${folder}: exit ${result}\n${out}${err}")
+  if(NOT result EQUAL 1 OR NOT err MATCHES "\nthen run again: ([^\n]*)\n$")
+    message(FATAL_ERROR "${ARGN}: expected exit 1 and \"then run again: ...\" at the end")
   endif()
-  if(command MATCHES "check-printout-pdf")
-    string(FIND "${err}" "These packages are missing: libzip-dev libreoffice-writer-nogui \
-poppler-utils python3\n" at)
-    if(at EQUAL -1 OR NOT err MATCHES "then run again: [^\n]*\n$")
-      message(FATAL_ERROR "${command}: expected its packages named and nothing after the advice")
-    endif()
+  set(line "${CMAKE_MATCH_1}")
+  if(expected AND NOT line STREQUAL expected)
+    message(FATAL_ERROR "${ARGN}: expected \"then run again: ${expected}\"")
   endif()
-endforeach()
+  set(words "")
+  foreach(word IN LISTS ARGN)
+    string(APPEND words "[${word}]")
+  endforeach()
+  execute_process(COMMAND /bin/sh -c "set -- ${line}\nprintf '[%s]' \"$@\""
+                  OUTPUT_VARIABLE pasted ERROR_VARIABLE pasted)
+  if(NOT pasted STREQUAL words)
+    message(FATAL_ERROR "${line} pasted back gives ${pasted}, not ${words}")
+  endif()
+endfunction()
+names_itself(${SOURCE}/scripts "./test" ./test)
+names_itself(${WORK} "'my checkout/scripts/test'" "my checkout/scripts/test")
+names_itself(${WORK} "" "${WORK}/my checkout/scripts/test")
+names_itself(${SOURCE} "scripts/fuzz 5" scripts/fuzz 5)
+names_itself(${SOURCE} "scripts/check-printout-pdf --self-check"
+             scripts/check-printout-pdf --self-check)
+names_itself(${SOURCE} "scripts/check-printout-pdf 'my out' 'a b.docx' 'l'\\''ultimo.docx'"
+             scripts/check-printout-pdf "my out" "a b.docx" "l'ultimo.docx")
+names_itself(${SOURCE} "scripts/run -display :1" scripts/run -display :1)
+names_itself(${SOURCE} "scripts/run --display :1" scripts/run --display :1)
+expect_run(NAME "the printout check" EXIT 1 WORKING_DIRECTORY ${SOURCE}
+           COMMAND env PATH=${WORK}/bin /bin/sh scripts/check-printout-pdf
+           TEXTS "These packages are missing: libzip-dev libreoffice-writer-nogui \
+poppler-utils python3\n")
 file(REMOVE_RECURSE ${WORK})

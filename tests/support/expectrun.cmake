@@ -8,6 +8,9 @@ function(expect_run)
   if(NOT run_TIMEOUT)
     set(run_TIMEOUT 60)
   endif()
+  if(NOT run_WORKING_DIRECTORY)
+    set(run_WORKING_DIRECTORY .)
+  endif()
   execute_process(COMMAND ${run_COMMAND} WORKING_DIRECTORY ${run_WORKING_DIRECTORY}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT ${run_TIMEOUT})
