@@ -1,9 +1,11 @@
 # Checks that every test runs in a home of its own: each registered test starts through
 # tests/support/ownhome, and a command run through it that writes into its home (documents,
 # settings, runtime files) leaves the caller's home as it was and leaves no home of its own behind,
-# even when its launcher is killed outright.
-# Usage: cmake -DBUILD=<build folder> -DOWNHOME=<tests/support/ownhome> -DWORK=<folder> -P ownhome.cmake
-execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
+# even when its launcher is killed outright or it leaves a child running; a relative TMPDIR still
+# gives it absolute paths.
+# Usage: cmake -DBUILD=<build folder> -DOWNHOME=<tests/support/ownhome> -DWORK=<folder>
+#              -P ownhome.cmake
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 WORKING_DIRECTORY "${BUILD}"
                 OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests")
@@ -21,19 +23,19 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/caller-home ${WORK}/tmp)
-set(ENV{HOME} ${WORK}/caller-home)
-set(ENV{TMPDIR} ${WORK}/tmp)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/caller-home" "${WORK}/tmp")
+set(ENV{HOME} "${WORK}/caller-home")
+set(ENV{TMPDIR} "${WORK}/tmp")
 unset(ENV{XDG_CONFIG_HOME})
 execute_process(
-  COMMAND ${OWNHOME} sh -c "mkdir \"$HOME/Documents\" && touch \"$XDG_CONFIG_HOME\" \
+  COMMAND "${OWNHOME}" sh -c "mkdir \"$HOME/Documents\" && touch \"$XDG_CONFIG_HOME\" \
 \"$XDG_RUNTIME_DIR/socket\" \"$XDG_CACHE_HOME\" && test -z \"$(ls -A \"$HOME/Documents\")\""
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the command run in its own home failed (${result})")
 endif()
-file(GLOB left ${WORK}/caller-home/* ${WORK}/caller-home/.* ${WORK}/tmp/*)
+file(GLOB left "${WORK}/caller-home/*" "${WORK}/caller-home/.*" "${WORK}/tmp/*")
 if(left)
   message(FATAL_ERROR "left behind: ${left}")
 endif()
@@ -57,7 +59,7 @@ function(wait_ended pid)
              i=$((i + 1)); [ $i -lt 600 ] || exit 1; sleep 0.1; done]] ${pid})
 endfunction()
 function(next_launcher)
-  execute_process(COMMAND ${OWNHOME} true RESULT_VARIABLE result)
+  execute_process(COMMAND "${OWNHOME}" true RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     fail("the next launcher failed (${result})")
   endif()
@@ -68,33 +70,83 @@ function(fail message)
   message(FATAL_ERROR "${message}")
 endfunction()
 
+set(launcher "")
+set(child "")
+
+# A relative TMPDIR is taken from the folder the launcher starts in: the command sees absolute
+# paths inside its run's folder, which still hold once it has changed folder.
+set(ENV{TMPDIR} tmp)
+execute_process(
+  COMMAND "${OWNHOME}" sh -c [[cd / && test -d "$HOME" && test -d "$TMPDIR" &&
+                             test -d "$XDG_RUNTIME_DIR" &&
+                             printf '%s\n' "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"]]
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE seen)
+set(ENV{TMPDIR} "${WORK}/tmp")
+string(REGEX MATCHALL "[^\n]+" seen "${seen}")
+list(LENGTH seen count)
+if(NOT result EQUAL 0 OR NOT count EQUAL 3)
+  fail("with TMPDIR=tmp the command did not find its folders (${result}): ${seen}")
+endif()
+list(GET seen 0 home)
+get_filename_component(run "${home}" DIRECTORY)
+string(FIND "${run}" "${WORK}/tmp/vemiro-test." at)
+if(NOT at EQUAL 0 OR NOT seen STREQUAL "${run}/home;${run}/tmp;${run}/runtime")
+  fail("with TMPDIR=tmp the command's folders are not those of its run in ${WORK}/tmp: ${seen}")
+endif()
+file(GLOB left "${WORK}/tmp/*")
+if(left)
+  fail("left behind with TMPDIR=tmp: ${left}")
+endif()
+
+# A command that returns while a child it started still runs: the child holds the run's lock, so
+# its folder stays, also through the next launcher's clearing, until the child has ended; then the
+# next launcher removes it.
+run_sh([["$1" sh -c 'sleep 600 </dev/null >/dev/null 2>&1 & echo $!']] "${OWNHOME}")
+set(child ${out})
+file(GLOB homes "${WORK}/tmp/*")
+list(LENGTH homes count)
+if(NOT count EQUAL 1)
+  fail("expected the folder of the run whose child still runs, found: ${homes}")
+endif()
+next_launcher()
+if(NOT EXISTS "${homes}")
+  fail("the folder of a run was removed while a child of its command still ran")
+endif()
+run_sh("kill -KILL ${child}")
+wait_ended(${child})
+next_launcher()
+file(GLOB left "${WORK}/tmp/*")
+if(left)
+  fail("left behind after the child of its command ended: ${left}")
+endif()
+
 # The launcher starts a command that leaves a temporary file and waits.
 run_sh([["$1" "$1" sh -c 'touch "$TMPDIR/left" && echo $$ >"$0.tmp" && mv "$0.tmp" "$0" &&
-           exec sleep 600' "$2" </dev/null >/dev/null 2>&1 & echo $!]] ${OWNHOME} ${WORK}/child)
+           exec sleep 600' "$2" </dev/null >/dev/null 2>&1 & echo $!]] "${OWNHOME}" "${WORK}/child")
 set(launcher ${out})
 run_sh([[i=0; until [ -s "$1" ]; do i=$((i + 1)); [ $i -lt 600 ] || exit 1; sleep 0.1; done
-         cat "$1"]] ${WORK}/child)
+         cat "$1"]] "${WORK}/child")
 set(child ${out})
-file(GLOB homes ${WORK}/tmp/*)
+file(GLOB homes "${WORK}/tmp/*")
 list(LENGTH homes count)
 if(NOT count EQUAL 1)
   fail("expected the running launcher's folder alone, found: ${homes}")
 endif()
 next_launcher()
-if(NOT EXISTS ${homes})
+if(NOT EXISTS "${homes}")
   fail("the next launcher removed the home of one still running")
 endif()
 run_sh("kill -KILL ${launcher}")
 wait_ended(${launcher})
 next_launcher()
-if(NOT EXISTS ${homes})
+if(NOT EXISTS "${homes}")
   fail("the next launcher removed a home whose program still runs")
 endif()
 run_sh("kill -KILL ${child}")
 wait_ended(${child})
 next_launcher()
-file(GLOB left ${WORK}/tmp/*)
+file(GLOB left "${WORK}/tmp/*")
 if(left)
   message(FATAL_ERROR "left behind by a launcher killed with its program: ${left}")
 endif()
-file(REMOVE_RECURSE ${WORK})
+file(REMOVE_RECURSE "${WORK}")

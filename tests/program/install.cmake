@@ -1,15 +1,89 @@
 # Installs the build into a fresh prefix, other than the one configured and with a blank in its
 # path: the program must be there and, started from a folder outside the build and the
 # installed tree, must find the music and the tips in the folder it looks in beside itself; the
-# menu entry must name the installed program and picture by their full paths.
+# menu entry must name the installed program and picture by their full paths; the install
+# manifest lists what was installed; the install writes nothing into the build folder.
 # Usage: cmake -DBUILD=<build> -DPREFIX=<dir> -DBINDIR=bin -DDATADIR=share -P ...
 cmake_minimum_required(VERSION 3.25)
-file(REMOVE_RECURSE ${PREFIX})
+file(REMOVE_RECURSE "${PREFIX}")
 set(root "${PREFIX}/Vemiro installato")
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${root}
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
+set(work "${PREFIX}/install script")
+
+# What an install could leave in the build folder: CMake's manifest, and what the install rules
+# of resources/ make. Left by an install run as root, such files are root's, and the owner of the
+# build could no longer build or test in it.
+function(build_folder_state variable)
+  file(GLOB_RECURSE files LIST_DIRECTORIES true "${BUILD}/resources/*")
+  file(GLOB manifests "${BUILD}/install_manifest*.txt")
+  set(state)
+  foreach(file IN LISTS files manifests)
+    file(TIMESTAMP "${file}" time "%s")
+    set(hash "")
+    if(NOT IS_DIRECTORY "${file}")
+      file(MD5 "${file}" hash)
+    endif()
+    list(APPEND state "${file} ${time} ${hash}")
+  endforeach()
+  set(${variable} "${state}" PARENT_SCOPE)
+endfunction()
+build_folder_state(before)
+
+# "cmake --install" runs the build's install script with cmake -P; so does this test, with the
+# script's last step, writing the manifest into the build folder, pointed at a folder of its own:
+# a manifest left there by an install as root cannot be written over by the build's owner.
+file(READ "${BUILD}/cmake_install.cmake" script)
+string(CONCAT write_manifest [[file(WRITE "]] "${BUILD}" [[/${CMAKE_INSTALL_MANIFEST}"]])
+string(FIND "${script}" "${write_manifest}" first)
+string(FIND "${script}" "${write_manifest}" last REVERSE)
+if(first EQUAL -1 OR NOT first EQUAL last)
+  message(FATAL_ERROR "${BUILD}/cmake_install.cmake does not write its manifest once as\n"
+                      "${write_manifest}")
+endif()
+string(CONCAT write_here [[file(WRITE "]] "${work}" [[/${CMAKE_INSTALL_MANIFEST}"]])
+string(REPLACE "${write_manifest}" "${write_here}" script "${script}")
+file(WRITE "${work}/cmake_install.cmake" "${script}")
+function(install_build prefix)
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DCMAKE_INSTALL_PREFIX=${prefix}"
+                          -P "${work}/cmake_install.cmake"
+                  RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the install into ${prefix} failed: ${result}")
+  endif()
+  file(STRINGS "${work}/install_manifest.txt" listed)
+  set(listed "${listed}" PARENT_SCOPE)
+endfunction()
+
+# Below DESTDIR (a package's staging folder) every file goes, the menu entry too, while the entry
+# and the manifest name the files where the package will put them.
+set(final "${PREFIX}/pacchetto installato")
+set(staged "${PREFIX}/staged")
+set(ENV{DESTDIR} "${staged}")
+install_build("${final}")
+unset(ENV{DESTDIR})
+set(entry_path "${DATADIR}/applications/vemiro.desktop")
+file(STRINGS "${staged}${final}/${entry_path}" entry ENCODING UTF-8)
+if(NOT "Exec=\"${final}/${BINDIR}/vemiro\"" IN_LIST entry OR
+   NOT "${final}/${entry_path}" IN_LIST listed OR EXISTS "${final}")
+  message(FATAL_ERROR "installed below DESTDIR, the menu entry is\n${entry}\n"
+                      "and the manifest lists\n${listed}")
+endif()
+
+install_build("${root}")
+build_folder_state(after)
+set(changed ${after})
+list(REMOVE_ITEM changed ${before})
+set(gone ${before})
+list(REMOVE_ITEM gone ${after})
+if(changed OR gone)
+  message(FATAL_ERROR "the install wrote into the build folder: ${changed} ${gone}")
+endif()
+
+# The manifest lists every installed file, the menu entry written by the install's own code too.
+file(GLOB_RECURSE installed "${root}/*")
+list(SORT listed)
+list(SORT installed)
+if(NOT listed STREQUAL installed)
+  message(FATAL_ERROR "the manifest lists:\n${listed}\nthe prefix holds:\n${installed}")
 endif()
 set(program "${root}/${BINDIR}/vemiro")
 if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
@@ -74,4 +148,4 @@ endif()
 if(NOT EXISTS "${icon}")
   message(FATAL_ERROR "no picture at ${icon}")
 endif()
-file(REMOVE_RECURSE ${PREFIX})
+file(REMOVE_RECURSE "${PREFIX}")
