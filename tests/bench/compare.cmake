@@ -1,8 +1,11 @@
-# bench/compare refuses at once, before building anything, a base that lacks a commit that changed
-# what the compared programs are built from, naming those commits and the oldest commit it can
-# compare with; it accepts that commit and any that contains it. Tried on a stand-in repository
-# holding a copy of the script, so no git history of the source tree is needed; on the source
-# tree's own history too when it has one.
+# bench/compare decides whether it can compare with a base by compiling the benchmarks against
+# the base's sources before the long build: a base they do not compile against is refused, naming
+# the compiler's first errors, with nothing built; a base that lacks only commits that do not
+# matter to them (a comment in bench/, other files) is accepted, compared, and reported. Tried on
+# a stand-in repository: a project shaped like this one (a library in src/, the two compared
+# programs built from bench/) but small enough to configure and build in seconds, holding a copy
+# of the script. Then on the source tree's own history when it has one: the state before the
+# latest round of changes is accepted, the first commit (no register benchmarks) refused.
 # Usage: cmake -DCOMPARE=<bench/compare> -DSOURCE=<source folder> -DWORK=<folder> -P compare.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expectrun.cmake)
 find_program(git_program git)
@@ -12,8 +15,11 @@ if(NOT git_program)
 endif()
 file(REMOVE_RECURSE ${WORK})
 set(repo ${WORK}/repo)
+set(out ${repo}/build-compare)
 file(MAKE_DIRECTORY ${repo}/bench ${repo}/src)
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+# The compiler's messages as the texts below expect them.
+set(ENV{LC_ALL} C)
 
 function(run_git)
   execute_process(COMMAND ${git_program} -c user.name=Test -c user.email=test@example.org ${ARGN}
@@ -39,80 +45,145 @@ function(commit name)
   set(${name} ${git_out} PARENT_SCOPE)
 endfunction()
 
-function(change file)
-  file(APPEND ${repo}/${file} "change\n")
+# Whether the long build was made: any object, library or program of the base or this checkout.
+function(expect_nothing_built what)
+  file(GLOB_RECURSE built ${out}/base/src/*.o ${out}/base/src/*.a ${out}/base/bench/*.o)
+  if(built OR EXISTS ${out}/base/bench/bench_dati OR EXISTS ${out}/base/bench/bench_register
+     OR EXISTS ${out}/head)
+    message(FATAL_ERROR "${what}: the long build was made: ${built}")
+  endif()
 endfunction()
 
 # The arguments, the exit expected, then texts the output must hold (starting with "!": must not).
 function(compare arguments exit)
-  expect_run(NAME "compare ${arguments}" EXIT ${exit} WORKING_DIRECTORY ${WORK} TIMEOUT 30
+  expect_run(NAME "compare ${arguments}" EXIT ${exit} WORKING_DIRECTORY ${WORK} TIMEOUT 300
              COMMAND ${repo}/bench/compare ${arguments} TEXTS ${ARGN})
-  if(EXISTS ${repo}/build-compare)
-    message(FATAL_ERROR "compare ${arguments}: build-compare was made")
-  endif()
 endfunction()
 
+# The stand-in project. Each benchmark program prints Google Benchmark's JSON for the benchmark
+# asked, its time the library's speed() (faster() for the register), so each build reports its
+# own.
+file(WRITE ${repo}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(Standin LANGUAGES CXX)
+add_subdirectory(src)
+")
+file(WRITE ${repo}/src/CMakeLists.txt "add_library(dati STATIC dati.cpp)
+target_include_directories(dati PUBLIC \${CMAKE_CURRENT_SOURCE_DIR})
+")
+file(WRITE ${repo}/src/dati.h "double speed();\n")
+file(WRITE ${repo}/.gitignore "/build-compare/\n")
+file(WRITE ${repo}/src/dati.cpp "#include \"dati.h\"\ndouble speed() { return 4; }\n")
 run_git(init -q -b main)
+commit(skeleton)
+
+file(APPEND ${repo}/CMakeLists.txt "add_subdirectory(bench)\n")
+file(WRITE ${repo}/bench/CMakeLists.txt "foreach(name bench_dati bench_register)
+  add_executable(\${name} \${name}.cpp)
+  target_link_libraries(\${name} PRIVATE dati)
+endforeach()
+")
+file(WRITE ${repo}/bench/report.h [=[#include <cstdio>
+#include <cstring>
+#include <string>
+
+inline int report(int argc, char** argv, double ms)
+{
+    std::string name;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_filter=^", 20) == 0)
+            name.assign(argv[i] + 20, std::strlen(argv[i] + 20) - 1);
+    std::printf("{\"benchmarks\": [{\"name\": \"%s\", \"real_time\": %g}]}\n", name.c_str(), ms);
+    return 0;
+}
+]=])
+foreach(program bench_dati bench_register)
+  file(WRITE ${repo}/bench/${program}.cpp "#include \"dati.h\"\n#include \"report.h\"
+int main(int argc, char** argv) { return report(argc, argv, speed()); }\n")
+endforeach()
 file(COPY ${COMPARE} DESTINATION ${repo}/bench)
-foreach(file bench/CMakeLists.txt bench/bench_dati.cpp bench/bench_register.cpp
-             bench/bench_spese.cpp bench/workcheck.h bench/run-once src/dati.h src/dati.cpp)
-  file(WRITE ${repo}/${file} "first\n")
-endforeach()
 commit(first)
-change(src/dati.h)
-change(bench/bench_dati.cpp)
-commit(uses_what_it_adds)
-file(WRITE ${repo}/bench/fullregister.h "new\n")
-change(bench/workcheck.h)
-commit(new_header)
-change(src/dati.cpp)
+
+# The register benchmark comes to use faster(), declared in one commit and defined in the next.
+file(APPEND ${repo}/src/dati.h "double faster();\n")
+commit(declares_faster)
+file(APPEND ${repo}/src/dati.cpp "double faster() { return speed() / 2; }\n")
+file(WRITE ${repo}/bench/bench_register.cpp "#include \"dati.h\"\n#include \"report.h\"
+int main(int argc, char** argv) { return report(argc, argv, faster()); }\n")
+commit(uses_faster)
+file(APPEND ${repo}/bench/bench_dati.cpp "// What a keystroke in the register costs.\n")
+commit(comment)
+file(WRITE ${repo}/src/dati.cpp "#include \"dati.h\"\ndouble speed() { return 2; }
+double faster() { return speed() / 2; }\n")
 commit(faster)
-# Neither is what the compared programs are built from.
-change(bench/bench_spese.cpp)
-change(bench/run-once)
-commit(other_benchmark)
+file(WRITE ${repo}/bench/bench_spese.cpp "unrelated\n")
+file(APPEND ${repo}/bench/compare "\n")
+commit(other_files)
 
+# Refused, naming the compiler's error, before anything is built; with or without --check-only.
 set(refused "bench/compare cannot compare with")
-set(oldest "The oldest commit it can compare with is")
-compare("--check-only;${first}" 1 "${refused} ${first}" "lacks 2 commit(s)"
-        "  ${uses_what_it_adds} (2026-01-01, uses_what_it_adds)\n"
-        "  ${new_header} (2026-01-01, new_header)\n" "${oldest} ${new_header} (")
-compare("--check-only;${uses_what_it_adds}" 1 "lacks 1 commit(s)" "${oldest} ${new_header} ("
-        "!  ${uses_what_it_adds} (")
-foreach(base ${new_header} ${faster} ${other_benchmark} main)
-  compare("--check-only;${base}" 0 "bench/compare can compare with ${base}")
+foreach(arguments "--check-only;${first}" "${first}")
+  compare("${arguments}" 1 "${refused} ${first} (${first}, 2026-01-01, first):\n"
+          "bench/bench_register.cpp does not compile against it; its first errors:\n"
+          "  bench/bench_register.cpp:3:" ": error: 'faster' was not declared in this scope\n"
+          "  (all of them in build-compare/check-bench_register.log)"
+          "!bench/bench_dati.cpp does not")
+  expect_nothing_built("${arguments}")
 endforeach()
-# Without --check-only the refusal comes as quickly, before anything is made.
-compare("${first}" 1 "${refused} ${first}" "${oldest} ${new_header} (")
+# A base without the benchmarks at all.
+compare("--check-only;${skeleton}" 1 "${refused} ${skeleton} ("
+        "its build makes no program bench_dati from bench/bench_dati.cpp"
+        "its build makes no program bench_register from bench/bench_register.cpp")
+expect_nothing_built("${skeleton}")
+
+# A base that lacks only a comment in bench/, or other files, or nothing, is accepted.
+foreach(base ${uses_faster} ${faster} ${other_files} main)
+  compare("--check-only;${base}" 0 "bench/compare can compare with ${base} ("
+          "): the benchmarks compile against it\n")
+  expect_nothing_built("--check-only ${base}")
+endforeach()
+
+# Compared: both built, the rounds run, each benchmark reported with the two times and their
+# ratio.
+find_program(python_program python3)
+if(python_program)
+  compare("--rounds;2;${uses_faster}" 0
+          "BM_keystrokeInRoomCell           base    4.000 ms   this    2.000 ms   ratio  0.50"
+          "BM_keystrokeInRoomCellHeatingChosen base    4.000 ms   this    2.000 ms   ratio  0.50"
+          "BM_calcolamillesimi              base    2.000 ms   this    1.000 ms   ratio  0.50")
+else()
+  message(STATUS "no python3: the comparison itself was not run")
+endif()
+
+# What compiles but does not link is found by the long build, which names the base.
+file(REMOVE_RECURSE ${out}/head)
+compare("${declares_faster}" 1 "undefined reference to `faster()'"
+        "${refused} ${declares_faster} (${declares_faster}, 2026-01-01, declares_faster): the"
+        " benchmarks did not build against it (the errors above)")
+if(EXISTS ${out}/head)
+  message(FATAL_ERROR "this checkout was built although the base did not build")
+endif()
+
+# A base whose build does not configure with the benchmarks' folder.
+run_git(checkout -q -b broken ${first})
+file(APPEND ${repo}/CMakeLists.txt "add_subdirectory(missing)\n")
+commit(broken)
+run_git(checkout -q main)
+compare("--check-only;${broken}" 1
+        "${refused} ${broken} (${broken}, 2026-01-01, broken):\nits build does not configure"
+        " with this checkout's bench/; CMake's first errors:\n  CMake Error at CMakeLists.txt:"
+        "add_subdirectory given source \"missing\" which is not an existing"
+        "  (all of its output in build-compare/base-configure.log)")
+expect_nothing_built("${broken}")
+
 compare("--check-only;nothing" 1 "bench/compare: no commit nothing")
+foreach(rounds 0 x 07)
+  compare("--rounds;${rounds};main" 2
+          "--rounds takes a whole number of rounds, at least 1, not '${rounds}'")
+endforeach()
 
-# A benchmark changed on a branch: main lacks it until merged.
-run_git(checkout -q -b side ${faster})
-change(bench/bench_register.cpp)
-commit(side_benchmark)
-compare("--check-only;main" 1 "${refused} main" "${oldest} ${side_benchmark} (")
-run_git(checkout -q main)
-set(ENV{GIT_COMMITTER_DATE} "2026-01-01T10:30:00Z")
-run_git(merge -q --no-ff -m merged side)
-compare("--check-only;${other_benchmark}" 1 "${oldest} ${side_benchmark} (")
-compare("--check-only;${side_benchmark}" 0)
-
-# Two lines each changed them: the oldest commit that has both changes is their merge.
-run_git(checkout -q -b side2 main)
-change(bench/workcheck.h)
-commit(side2_check)
-run_git(checkout -q main)
-change(bench/bench_dati.cpp)
-commit(main_keystroke)
-set(ENV{GIT_COMMITTER_DATE} "2026-01-01T10:40:00Z")
-run_git(merge -q --no-ff -m merged2 side2)
-run_git(rev-parse --short HEAD)
-set(merged2 ${git_out})
-compare("--check-only;${main_keystroke}" 1 "${oldest} ${merged2} (")
-compare("--check-only;${side2_check}" 1 "${oldest} ${merged2} (")
-
-# The source tree's own history, when it has one: its first commit is refused and the oldest
-# commit named is accepted.
+# The source tree's own history, when it has one: the state before the latest round of changes
+# is accepted, the first commit refused. Tried in a clone sharing its history, with the source
+# tree's bench/ as it stands, so nothing is written into the source tree.
 execute_process(COMMAND ${git_program} rev-parse --show-toplevel WORKING_DIRECTORY ${SOURCE}
                 OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 file(REAL_PATH ${SOURCE} source)
@@ -124,16 +195,26 @@ if(NOT top STREQUAL source OR NOT result EQUAL 0 OR roots STREQUAL "")
   return()
 endif()
 string(REGEX MATCH "[0-9a-f]+" root "${roots}")
-execute_process(COMMAND ${COMPARE} --check-only ${root} RESULT_VARIABLE result
-                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-message(STATUS "source tree, its first commit: exit ${result}\n${out}${err}")
-if(NOT result EQUAL 1 OR NOT err MATCHES "${oldest} ([0-9a-f]+) \\(")
-  message(FATAL_ERROR "the source tree's first commit was not refused with the oldest named")
-endif()
-set(named ${CMAKE_MATCH_1})
-execute_process(COMMAND ${COMPARE} --check-only ${named} RESULT_VARIABLE result
-                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+set(repo ${WORK}/history)
+execute_process(COMMAND ${git_program} clone -q --shared --no-checkout ${SOURCE} ${repo}
+                RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the oldest commit named, ${named}, was refused:\n${err}")
+  message(FATAL_ERROR "the source tree's history could not be cloned")
 endif()
+file(COPY ${SOURCE}/bench DESTINATION ${repo})
+set(out ${repo}/build-compare)
+set(before_last_round 9a80a41)
+execute_process(COMMAND ${git_program} rev-parse -q --verify ${before_last_round}^{commit}
+                WORKING_DIRECTORY ${repo} RESULT_VARIABLE result OUTPUT_QUIET)
+if(result EQUAL 0)
+  compare("--check-only;${before_last_round}" 0
+          "bench/compare can compare with ${before_last_round} (")
+else()
+  message(STATUS "no commit ${before_last_round} in this history: only its first was tried")
+endif()
+string(SUBSTRING ${root} 0 7 root)
+compare("--check-only;${root}" 1 "${refused} ${root} ("
+        "bench/bench_dati.cpp does not compile against it; its first errors:"
+        "bench/bench_register.cpp does not compile against it; its first errors:")
+expect_nothing_built("the first commit")
 file(REMOVE_RECURSE ${WORK})

@@ -1,7 +1,9 @@
 # bench/run-once on build folders of stand-in programs: each fault fails the run naming the
 # program and why, a sound folder passes, and nothing is left in the temporary folder or running,
-# also when a program is stopped at the time limit or the run itself is stopped. The folders are
-# given relative to the current folder, which is not the repository's.
+# also when a program leaves a child behind, is stopped at the time limit (ignoring the request
+# to stop, too) or the run itself is stopped by a signal. The folders are given relative to the
+# current folder, which is not the repository's. The list of programs is read line by line, and
+# a name that is not a file name of the build's bench/ never runs anything.
 # Usage: cmake -DRUN_ONCE=<bench/run-once> -DWORK=<folder> -P runonce.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -34,10 +36,17 @@ file(WRITE ${WORK}/json/none.json [=[{
 set(body_ran "cp '${WORK}/json/ran.json' \"$out\"; echo \"$HOME $TMPDIR\" >>'${WORK}/seen'")
 set(body_error "cp '${WORK}/json/error.json' \"$out\"")
 set(body_noresults "exit 0")
+set(body_emptyfile ": >\"$out\"")
 set(body_empty "cp '${WORK}/json/none.json' \"$out\"")
 set(body_crash "ulimit -c 0; kill -SEGV $$")
 set(body_fails "cp '${WORK}/json/ran.json' \"$out\"; exit 3")
 set(body_hang "sleep 600 & echo $! >'${WORK}/hang.pid'; wait")
+# Asked to stop (TERM), it and its child go on: only a kill ends them.
+set(body_ignoreterm "trap '' TERM; sleep 600 & echo $! >'${WORK}/hang.pid'; wait")
+# Its results are sound, but a child it started goes on after it, holding the run's output and
+# ignoring the request to stop.
+set(body_background "trap '' TERM; sleep 600 & echo $! >'${WORK}/hang.pid'
+cp '${WORK}/json/ran.json' \"$out\"")
 
 # A build folder named `folder` whose bench/programs.txt lists bench_<kind> for each kind given;
 # only kinds with a body are built.
@@ -60,28 +69,39 @@ ${body_${kind}}
   file(WRITE ${WORK}/${folder}/bench/programs.txt "${list}")
 endfunction()
 
+# Nothing in the temporary folder, and the process whose number the hanging stand-ins wrote is
+# not running: gone, or ended and waiting to be reaped (not every system's first process reaps
+# orphans). Read from /proc, which every Linux system has (ps may be missing). AT_ONCE: it must
+# have ended when the run returned; else it is given a few seconds.
 function(expect_nothing_left what)
+  cmake_parse_arguments(PARSE_ARGV 1 check "AT_ONCE" "" "")
   file(GLOB left ${WORK}/tmp/*)
   if(left)
     message(FATAL_ERROR "${what}: left behind: ${left}")
   endif()
-  if(EXISTS ${WORK}/hang.pid)
-    file(READ ${WORK}/hang.pid pid)
-    string(STRIP "${pid}" pid)
-    # Gone, or dead and waiting to be reaped by a system that is slow to do so.
-    foreach(try RANGE 50)
-      execute_process(COMMAND ps -o stat= -p ${pid} OUTPUT_VARIABLE state)
-      if(NOT state MATCHES "^ *[^Z ]")
-        break()
-      endif()
-      execute_process(COMMAND sleep 0.1)
-    endforeach()
-    if(state MATCHES "^ *[^Z ]")
-      execute_process(COMMAND kill -KILL ${pid})
-      message(FATAL_ERROR "${what}: the hanging stand-in's process ${pid} still runs")
-    endif()
-    file(REMOVE ${WORK}/hang.pid)
+  if(NOT EXISTS ${WORK}/hang.pid)
+    return()
   endif()
+  file(READ ${WORK}/hang.pid pid)
+  string(STRIP "${pid}" pid)
+  file(REMOVE ${WORK}/hang.pid)
+  set(tries 50)
+  if(check_AT_ONCE)
+    set(tries 0)
+  endif()
+  foreach(try RANGE ${tries})
+    set(state "")
+    if(EXISTS /proc/${pid}/stat)
+      file(READ /proc/${pid}/stat stat)
+      string(REGEX REPLACE ".*\\) ([A-Za-z]).*" "\\1" state "${stat}")
+    endif()
+    if(state STREQUAL "" OR state MATCHES "^[ZX]$")
+      return()
+    endif()
+    execute_process(COMMAND sleep 0.1)
+  endforeach()
+  execute_process(COMMAND kill -KILL ${pid})
+  message(FATAL_ERROR "${what}: the stand-in's child ${pid} still runs (state ${state})")
 endfunction()
 
 # case name; the run's options and folder; the exit expected; texts its messages must hold.
@@ -93,6 +113,8 @@ endfunction()
 
 build_folder(sound ran ran2)
 file(COPY_FILE ${WORK}/sound/bench/bench_ran ${WORK}/sound/bench/bench_ran2)
+# An empty line is skipped; the last line may lack its line end.
+file(WRITE ${WORK}/sound/bench/programs.txt "bench_ran\n\nbench_ran2")
 expect("sound" "sound" 0 "all 2 benchmark programs ran every benchmark\n")
 # Each program's home and temporary files are inside the run's own folder, which the run
 # removes even when a program was killed and could not remove its home itself.
@@ -108,12 +130,16 @@ if(NOT count EQUAL 2)
   message(FATAL_ERROR "the stand-ins saw ${count} homes")
 endif()
 
+# A child left running is stopped with the program's whole process group; the run's output,
+# which the child holds, then ends too, so the run returns.
 foreach(fault
         "error=a benchmark stopped with an error"
         "noresults=wrote no results file"
+        "emptyfile=wrote an empty results file"
         "empty=its results hold no benchmark"
         "crash=ended by signal 11"
         "fails=failed with exit status 3"
+        "background=left processes running when it ended"
         "missing=not built, though bench/CMakeLists.txt declares it")
   string(REGEX REPLACE "=.*" "" kind "${fault}")
   string(REGEX REPLACE "^[^=]*=" "" why "${fault}")
@@ -122,24 +148,78 @@ foreach(fault
          "benchmark programs that failed: bench_${kind}\n")
 endforeach()
 
+# The whole process group is stopped at the limit; what ignores the request is killed a moment
+# later (without that, the run would wait for the program however long it takes).
 build_folder(hang ran hang)
 expect("time limit" "--time-limit;2;hang" 1 "bench_hang: did not finish within 2 s"
        "benchmark programs that failed: bench_hang\n")
+build_folder(ignoreterm ran ignoreterm)
+expect("time limit, stop ignored" "--time-limit;1;ignoreterm" 1
+       "bench_ignoreterm: did not finish within 1 s"
+       "benchmark programs that failed: bench_ignoreterm\n")
 
+# A time limit that is not a whole number of seconds from 1 is refused before anything runs (0
+# would tell timeout to set none).
+foreach(limit "0" "abc" "1.5" "-1" "05")
+  expect("time limit '${limit}'" "--time-limit;${limit};sound" 2
+         "--time-limit takes a whole number of seconds, not '${limit}'" "!all 2")
+endforeach()
+expect("time limit without a value" "sound;--time-limit" 2
+       "usage: bench/run-once [--time-limit SECONDS] [BUILD_FOLDER]")
+
+# A name in the list is a plain file name of the build's bench/: one that reaches elsewhere
+# refuses the list before any program runs; a pattern stands for itself, never for the files it
+# would match.
+file(MAKE_DIRECTORY ${WORK}/outside)
+file(WRITE ${WORK}/outside/prog "#!/bin/sh\ntouch '${WORK}/outside/ran'\n")
+file(CHMOD ${WORK}/outside/prog PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(REMOVE ${WORK}/seen)
+foreach(name "../../outside/prog" "${WORK}/outside/prog" "sub/bench_ran" "." "..")
+  build_folder(badname ran)
+  file(WRITE ${WORK}/badname/bench/programs.txt "bench_ran\n${name}\n")
+  expect("listed '${name}'" "badname" 1
+         "badname/bench/programs.txt: '${name}' is not the file name of a program in ")
+  if(EXISTS ${WORK}/outside/ran OR EXISTS ${WORK}/seen)
+    message(FATAL_ERROR "listed '${name}': a program ran")
+  endif()
+  file(REMOVE_RECURSE ${WORK}/badname)
+endforeach()
+build_folder(pattern ran)
+file(WRITE ${WORK}/pattern/bench/programs.txt "bench_ran\n*\nbench_r?n [a]\n")
+expect("listed patterns" "pattern" 1 "*: not built, though"
+       "bench_r?n [a]: not built, though" "benchmark programs that failed: * bench_r?n [a]\n")
+
+foreach(list "" "\n\n")
+  build_folder(nothing)
+  file(WRITE ${WORK}/nothing/bench/programs.txt "${list}")
+  expect("empty list" "nothing" 1 "nothing/bench/programs.txt names no benchmark program")
+endforeach()
 file(MAKE_DIRECTORY ${WORK}/unlisted/bench)
 expect("no list" "unlisted" 1 "no list of benchmark programs in ${WORK}/unlisted/bench")
 expect("no folder" "absent" 1 "no build folder absent")
 
-# The run stopped while a program runs: the program's whole group stops with it, promptly.
-execute_process(
-  COMMAND sh -c "\"$0\" --time-limit 600 hang & run=$!
+# The run stopped by a signal while a program runs: it ends with the signal's status, and the
+# program's whole group has ended by the time it returns, also one that ignores the request to
+# stop. The run's output goes to a file, which a process left running would not hold open as it
+# would a pipe. INT is restored for the run: a shell starts its background commands with it
+# ignored.
+foreach(case "TERM;hang;143" "INT;hang;130" "HUP;hang;129" "TERM;ignoreterm;143")
+  list(GET case 0 signal)
+  list(GET case 1 folder)
+  list(GET case 2 status)
+  execute_process(
+    COMMAND sh -c "env --default-signal=INT \"$0\" --time-limit 600 \"$1\" >stopped.log 2>&1 &
+run=$!
 i=0
 while [ ! -s hang.pid ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-kill -TERM $run
-wait $run" ${RUN_ONCE}
-  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result TIMEOUT 30)
-if(NOT result EQUAL 143)
-  message(FATAL_ERROR "stopped run: expected exit 143, got ${result}")
-endif()
-expect_nothing_left("stopped run")
+kill -$2 $run
+wait $run" ${RUN_ONCE} ${folder} ${signal}
+    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result TIMEOUT 30)
+  file(READ ${WORK}/stopped.log out)
+  message(STATUS "run stopped by ${signal} (${folder}): exit ${result}\n${out}")
+  if(NOT result EQUAL status)
+    message(FATAL_ERROR "run stopped by ${signal}: expected exit ${status}, got ${result}")
+  endif()
+  expect_nothing_left("run stopped by ${signal} (${folder})" AT_ONCE)
+endforeach()
 file(REMOVE_RECURSE ${WORK})
