@@ -30,3 +30,28 @@ endfunction()
 function(vemiro_add_test name)
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/ownhome ${ARGN})
 endfunction()
+
+# Makes the folder <destination> (below the install prefix, or absolute) before the install rules
+# that follow put files into it. CMake makes a missing folder with the installer's umask taken
+# off, so under "umask 077" no other user could enter it: the folders made here, the prefix's own
+# too when it is missing, get CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS whole. A folder already
+# there is left as it is.
+function(vemiro_install_folder destination)
+  install(CODE "set(vemiro_folder [==[${destination}]==])")
+  install(CODE [[
+    # A relative prefix is taken from the folder the installation runs in, as the install does.
+    get_filename_component(vemiro_prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+    get_filename_component(vemiro_folder "${vemiro_folder}" ABSOLUTE BASE_DIR "${vemiro_prefix}")
+    get_filename_component(vemiro_folder "$ENV{DESTDIR}${vemiro_folder}" ABSOLUTE)
+    set(vemiro_missing)
+    while(NOT EXISTS "${vemiro_folder}" AND NOT IS_SYMLINK "${vemiro_folder}")
+      list(PREPEND vemiro_missing "${vemiro_folder}")
+      get_filename_component(vemiro_folder "${vemiro_folder}" DIRECTORY)
+    endwhile()
+    if(vemiro_missing)
+      file(MAKE_DIRECTORY ${vemiro_missing})
+      file(CHMOD ${vemiro_missing} DIRECTORY_PERMISSIONS
+           ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+    endif()
+  ]])
+endfunction()

@@ -2,7 +2,8 @@
 # path: the program must be there and, started from a folder outside the build and the
 # installed tree, must find the music and the tips in the folder it looks in beside itself; the
 # menu entry must name the installed program and picture by their full paths; the install
-# manifest lists what was installed; the install writes nothing into the build folder.
+# manifest lists what was installed; the install writes nothing into the build folder. Every
+# install runs under "umask 077", and what it makes is still readable by every user.
 # Usage: cmake -DBUILD=<build> -DPREFIX=<dir> -DBINDIR=bin -DDATADIR=share -P ...
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
@@ -42,15 +43,33 @@ endif()
 string(CONCAT write_here [[file(WRITE "]] "${work}" [[/${CMAKE_INSTALL_MANIFEST}"]])
 string(REPLACE "${write_manifest}" "${write_here}" script "${script}")
 file(WRITE "${work}/cmake_install.cmake" "${script}")
+# The install runs as under a root that keeps its files to itself: its umask is 077.
 function(install_build prefix)
-  execute_process(COMMAND ${CMAKE_COMMAND} "-DCMAKE_INSTALL_PREFIX=${prefix}"
-                          -P "${work}/cmake_install.cmake"
-                  RESULT_VARIABLE result OUTPUT_QUIET)
+  execute_process(COMMAND sh -c [[umask 077 && exec "$@"]] sh "${CMAKE_COMMAND}"
+                          "-DCMAKE_INSTALL_PREFIX=${prefix}" -P "${work}/cmake_install.cmake"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the install into ${prefix} failed: ${result}")
+    message(FATAL_ERROR "the install into ${prefix} failed: ${result}\n${output}")
   endif()
   file(STRINGS "${work}/install_manifest.txt" listed)
   set(listed "${listed}" PARENT_SCOPE)
+endfunction()
+
+# Every folder below <top> and <top> itself, all made by the install, is 755; every file in them
+# 644 but the program, 755: another user can reach and read what was installed.
+function(check_modes top program)
+  file(GLOB_RECURSE found LIST_DIRECTORIES true "${top}/*")
+  foreach(path IN ITEMS "${top}" LISTS found)
+    execute_process(COMMAND stat -c %a -- "${path}" OUTPUT_VARIABLE mode
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(expected 644)
+    if(IS_DIRECTORY "${path}" OR path STREQUAL program)
+      set(expected 755)
+    endif()
+    if(NOT mode STREQUAL expected)
+      message(FATAL_ERROR "installed under umask 077, ${path} has mode ${mode}, not ${expected}")
+    endif()
+  endforeach()
 endfunction()
 
 # Below DESTDIR (a package's staging folder) every file goes, the menu entry too, while the entry
@@ -67,8 +86,10 @@ if(NOT "Exec=\"${final}/${BINDIR}/vemiro\"" IN_LIST entry OR
   message(FATAL_ERROR "installed below DESTDIR, the menu entry is\n${entry}\n"
                       "and the manifest lists\n${listed}")
 endif()
+check_modes("${staged}" "${staged}${final}/${BINDIR}/vemiro")
 
 install_build("${root}")
+check_modes("${root}" "${root}/${BINDIR}/vemiro")
 build_folder_state(after)
 set(changed ${after})
 list(REMOVE_ITEM changed ${before})
