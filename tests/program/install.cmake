@@ -3,10 +3,16 @@
 # installed tree, must find the music and the tips in the folder it looks in beside itself; the
 # menu entry must name the installed program and picture by their full paths; the install
 # manifest lists what was installed; the install writes nothing into the build folder. Every
-# install runs under "umask 077", and what it makes is still readable by every user.
+# install runs under "umask 077", and what it makes is still readable by every user. A link at
+# the menu entry's place is replaced, not written through; installed again, every file is
+# reported "Up-to-date".
 # Usage: cmake -DBUILD=<build> -DPREFIX=<dir> -DBINDIR=bin -DDATADIR=share -P ...
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
+set(temporary "$ENV{TMPDIR}")
+if(NOT temporary)
+  set(temporary /tmp)
+endif()
 set(root "${PREFIX}/Vemiro installato")
 set(work "${PREFIX}/install script")
 
@@ -53,6 +59,7 @@ function(install_build prefix)
   endif()
   file(STRINGS "${work}/install_manifest.txt" listed)
   set(listed "${listed}" PARENT_SCOPE)
+  set(install_output "${output}" PARENT_SCOPE)
 endfunction()
 
 # Every folder below <top> and <top> itself, all made by the install, is 755; every file in them
@@ -88,8 +95,56 @@ if(NOT "Exec=\"${final}/${BINDIR}/vemiro\"" IN_LIST entry OR
 endif()
 check_modes("${staged}" "${staged}${final}/${BINDIR}/vemiro")
 
+# A link standing at the menu entry's place, to a file outside the prefix that no one may
+# read but its owner, is replaced by the entry; the file it points at keeps its text and mode,
+# also when that text is the entry's own.
+set(linked "${PREFIX}/con collegamento")
+set(elsewhere_entry "${PREFIX}/fuori/vemiro.desktop")
+file(READ "${staged}${final}/${entry_path}" final_entry)
+string(REPLACE "${final}" "${linked}" linked_entry "${final_entry}")
+set(other_text "di un altro\n")
+foreach(text_variable IN ITEMS other_text linked_entry)
+  set(text "${${text_variable}}")
+  file(WRITE "${elsewhere_entry}" "${text}")
+  file(CHMOD "${elsewhere_entry}" PERMISSIONS OWNER_READ OWNER_WRITE)
+  get_filename_component(folder "${linked}/${entry_path}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  file(CREATE_LINK "${elsewhere_entry}" "${linked}/${entry_path}" SYMBOLIC)
+  install_build("${linked}")
+  file(READ "${elsewhere_entry}" after_install)
+  execute_process(COMMAND stat -c %a -- "${elsewhere_entry}" OUTPUT_VARIABLE mode
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT after_install STREQUAL text OR NOT mode STREQUAL 600)
+    message(FATAL_ERROR "the install wrote through the link into ${elsewhere_entry}, now mode "
+                        "${mode}:\n${after_install}")
+  endif()
+  if(IS_SYMLINK "${linked}/${entry_path}")
+    message(FATAL_ERROR "the link at ${linked}/${entry_path} is still there")
+  endif()
+  file(READ "${linked}/${entry_path}" entry)
+  if(NOT entry STREQUAL linked_entry)
+    message(FATAL_ERROR "in place of the link, the menu entry is\n${entry}")
+  endif()
+  file(REMOVE_RECURSE "${linked}")
+endforeach()
+
 install_build("${root}")
 check_modes("${root}" "${root}/${BINDIR}/vemiro")
+file(READ "${root}/${entry_path}" first_entry)
+set(first_listed "${listed}")
+
+# Installed again, nothing changes: every file, the menu entry too, is reported "Up-to-date" and
+# listed in the manifest as before.
+install_build("${root}")
+file(READ "${root}/${entry_path}" entry)
+string(FIND "${install_output}" "-- Installing:" installing)
+string(FIND "${install_output}" "-- Up-to-date: ${root}/${entry_path}\n" up_to_date)
+if(NOT installing EQUAL -1 OR up_to_date EQUAL -1 OR NOT entry STREQUAL first_entry OR
+   NOT listed STREQUAL first_listed)
+  message(FATAL_ERROR "installed again, the install said\n${install_output}\n"
+                      "the menu entry is\n${entry}\nthe manifest lists\n${listed}")
+endif()
+
 build_folder_state(after)
 set(changed ${after})
 list(REMOVE_ITEM changed ${before})
@@ -97,6 +152,11 @@ set(gone ${before})
 list(REMOVE_ITEM gone ${after})
 if(changed OR gone)
   message(FATAL_ERROR "the install wrote into the build folder: ${changed} ${gone}")
+endif()
+# The menu entry is made in a temporary folder of its own, gone once it is installed.
+file(GLOB left "${temporary}/vemiro-entry.*")
+if(left)
+  message(FATAL_ERROR "the install left ${left}")
 endif()
 
 # The manifest lists every installed file, the menu entry written by the install's own code too.
@@ -114,11 +174,7 @@ endif()
 # Started off screen from an empty folder of its own: only the installed data folder holds the
 # files, and the program names where it found each.
 string(RANDOM LENGTH 8 suffix)
-set(elsewhere "$ENV{TMPDIR}")
-if(NOT elsewhere)
-  set(elsewhere /tmp)
-endif()
-set(elsewhere "${elsewhere}/vemiro-install-${suffix}")
+set(elsewhere "${temporary}/vemiro-install-${suffix}")
 set(ENV{QT_QPA_PLATFORM} offscreen)
 function(check_data result_variable output_variable)
   file(MAKE_DIRECTORY "${elsewhere}")
