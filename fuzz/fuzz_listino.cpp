@@ -1,11 +1,11 @@
+// The price-list reader on any bytes: it returns, never more than the limit of products, and a
+// refused file always says why.
 #include "guide/listino.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-// The price-list reader on any bytes: it returns, never more than the limit of products, and a
-// refused file always says why.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

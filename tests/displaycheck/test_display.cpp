@@ -1,3 +1,4 @@
+// The display check: which display counts, the arguments read as the toolkit does, its message.
 #include "displaycheck/displaycheck.h"
 #include "unixsocket.h"
 

@@ -1,3 +1,4 @@
+// The expense data check: its first fault, dates that are calendar days, the guidance line.
 #include "expensebuilder.h"
 #include "expenses/controllospese.h"
 

@@ -1,3 +1,4 @@
+// Expense files: their layout and names, reading back, bad files refused, counting a series.
 #include "expenses/filespesa.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// Distributing an expense over the units: each criterion's shares, the 100 % limit, the columns.
 #include "expensebuilder.h"
 #include "expenses/ripartizione.h"
 

@@ -1,3 +1,4 @@
+// The expense series in memory: heating sums, presets, clearing, and what a unit owes.
 #include "expensebuilder.h"
 
 #include "platform/numbers.h"

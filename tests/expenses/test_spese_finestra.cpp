@@ -1,3 +1,4 @@
+// The expense window: set-up from the register, a series typed in, limits, clearing, captions.
 #include "captionfit.h"
 #include "spesefixture.h"
 

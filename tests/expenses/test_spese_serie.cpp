@@ -1,3 +1,4 @@
+// The expense window over a series of files: export, copies, the two kinds, gaps, bad files.
 #include "spesefixture.h"
 #include "temporaryhome.h"
 

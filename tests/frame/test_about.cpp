@@ -1,3 +1,4 @@
+// The about and support boxes: their texts, the version line, hiding them.
 #include "buildsettings.h"
 #include "frame/informa.h"
 #include "frame/modvemiro.h"

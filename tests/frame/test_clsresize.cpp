@@ -1,3 +1,4 @@
+// Proportional layout: controls scaled with their window by their tags, the screen share.
 #include "frame/clsresize.h"
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -1,3 +1,4 @@
+// Printouts as documents: the register's pieces, names never overwritten, folders, failures.
 #include "docxreader.h"
 #include "filebytes.h"
 #include "frame/documentoword.h"

@@ -1,3 +1,4 @@
+// The frame of the nine main windows: menus, tool bar, handlers the tables name, help, size.
 #include "nineframes.h"
 #include "platform/controls.h"
 #include "scripted.h"

@@ -1,3 +1,4 @@
+// The frame's commands: Ctrl+A to Ctrl+I, help, background colour, delete to the trash, forum.
 #include "buildsettings.h"
 #include "filebytes.h"
 #include "nineframes.h"

@@ -1,3 +1,4 @@
+// The register in memory: readings follow writes, copies keep theirs, stamps follow every write.
 #include "frame/registrocondominio.h"
 
 #include <QTest>

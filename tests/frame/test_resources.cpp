@@ -1,3 +1,4 @@
+// The tool-bar pictures, the start-up picture and the icon load from the program's resources.
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>

@@ -1,3 +1,4 @@
+// The main menu: texts and size, each procedure's window and status line, help, guide, exit.
 #include "frame/modvemiro.h"
 #include "frame/scelta.h"
 #include "platform/forms.h"

@@ -1,3 +1,4 @@
+// The start-up window: tune and texts, a click opens the menu, a key ends, the exit procedure.
 #include "frame/esciprogramma.h"
 #include "frame/frmsplash.h"
 #include "frame/modvemiro.h"

@@ -1,3 +1,4 @@
+// The tips window: the tips file read as Windows-1252, going round, a missing or empty file.
 #include "frame/frmtip.h"
 #include "platform/datafile.h"
 #include "platform/forms.h"

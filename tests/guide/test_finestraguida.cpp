@@ -1,3 +1,4 @@
+// The guide's chapter windows: their table, texts that fit, the law chapters, closing.
 #include "guide/finestraguida.h"
 #include "guide/guidechapters.h"
 #include "guide/stampaguida.h"

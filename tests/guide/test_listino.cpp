@@ -1,3 +1,4 @@
+// The price list file: what it reads, what it refuses, finding it by name.
 #include "guide/listino.h"
 
 #include <QDir>

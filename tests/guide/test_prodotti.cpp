@@ -1,3 +1,4 @@
+// The price list window: paging, closing, a bad file, its export as a table, links, captions.
 #include "guide/prodotti.h"
 #include "guide/sommario.h"
 #include "guidefixture.h"

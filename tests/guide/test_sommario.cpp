@@ -1,3 +1,4 @@
+// The guide's contents window: entries, opening a chapter, hovering, exit, the whole guide.
 #include "frame/frmtip.h"
 #include "guide/finestraguida.h"
 #include "guide/sommario.h"

@@ -1,3 +1,4 @@
+// A guide chapter's printout: the document, printing twice, a copy not saved or not opened.
 #include "guide/finestraguida.h"
 #include "guide/stampaguida.h"
 #include "guidefixture.h"

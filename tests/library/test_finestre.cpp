@@ -1,3 +1,4 @@
+// The rulings, rules and templates windows: layout, guidance lines, list focus, titles.
 #include "library/modelli.h"
 #include "library/regolamento.h"
 #include "library/sentenze.h"

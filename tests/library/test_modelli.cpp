@@ -1,3 +1,4 @@
+// The templates window: its list, the text shown, its export to a document.
 #include "library/modelli.h"
 #include "libraryfixture.h"
 #include "platform/controls.h"

@@ -1,3 +1,4 @@
+// The draft condominium rules: the text's structure and today's law, the window, its export.
 #include "library/regolamento.h"
 #include "libraryfixture.h"
 #include "platform/controls.h"

@@ -1,3 +1,4 @@
+// The rulings window: subjects and rulings, browsing, printouts, the notes on later law.
 #include "library/sentenze.h"
 #include "libraryfixture.h"
 #include "platform/controls.h"

@@ -1,3 +1,4 @@
+// The rulings and templates tables: counting rulings, empty slots, lines, a missing resource.
 #include "library/librarytexts.h"
 #include "library/tabellasentenze.h"
 

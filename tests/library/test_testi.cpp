@@ -1,3 +1,4 @@
+// The library's shipped texts: each subject's rulings and their form, template titles, bodies.
 #include "library/tabellamodelli.h"
 #include "library/tabellasentenze.h"
 #include "platform/cp1252.h"

@@ -1,3 +1,4 @@
+// The payments window over a series worked out by hand: totals, cards, balance, letters.
 #include "pagamentifixture.h"
 
 #include "platform/messagebox.h"

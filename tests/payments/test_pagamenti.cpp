@@ -1,3 +1,4 @@
+// The payments window: running totals, dates typed, saved or asked about, what a row offers.
 #include "pagamentifixture.h"
 
 #include "expenses/filespesa.h"

@@ -1,3 +1,4 @@
+// Reading a series for the payments: the totals, where reading stops, the dates check.
 #include "payments/controllopagamenti.h"
 #include "payments/serieletta.h"
 #include "seriefixture.h"

@@ -1,3 +1,4 @@
+// The printouts that read the series again: where they end, what a damaged file does.
 #include "pagamentifixture.h"
 
 #include "platform/messagebox.h"

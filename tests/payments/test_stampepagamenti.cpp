@@ -1,3 +1,4 @@
+// The payments printouts: cards, window and series, balance, reminders and receipts.
 #include "pagamentifixture.h"
 
 #include "expenses/expenseprintouts.h"

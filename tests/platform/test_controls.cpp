@@ -1,3 +1,4 @@
+// Our controls: a held scroll arrow stopped by a question, a written text shown from its start.
 #include "platform/controls.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Data files: why a read or save failed, files found by name, the documents folder made.
 #include "platform/datafile.h"
 #include "temporaryhome.h"
 

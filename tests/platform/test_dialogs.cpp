@@ -1,3 +1,4 @@
+// Message boxes and file dialogs: size, buttons, start folder, name proposed, Italian lists.
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "temporaryhome.h"

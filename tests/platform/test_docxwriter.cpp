@@ -1,3 +1,4 @@
+// The .docx writer: escaped texts, paragraphs, page breaks, runs, tables and their layout.
 #include "docxreader.h"
 #include "platform/docxwriter.h"
 #include "platform/tablecolumns.h"

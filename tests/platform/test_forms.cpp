@@ -1,3 +1,4 @@
+// Windows by name: the close box asks before unloading, unloading asks nothing.
 #include "platform/form.h"
 #include "platform/forms.h"
 

@@ -1,3 +1,4 @@
+// Comma-separated item files: round trip, reading, a refused character, a failed save.
 #include "platform/cp1252.h"
 #include "platform/datafile.h"
 #include "platform/itemfile.h"

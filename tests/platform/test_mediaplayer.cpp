@@ -1,3 +1,4 @@
+// The music player: commands reach the synthesizer in order; a file missing leaves it silent.
 #include "platform/fluidsynthbackend.h"
 #include "platform/mediaplayer.h"
 

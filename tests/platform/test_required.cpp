@@ -1,3 +1,4 @@
+// Interfaces built only with every function given: the compile-time check and what fails it.
 #include "platform/required.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// Values and Italian numbers: reading, formats, snapping, independence of the system locale.
 #include "platform/numbers.h"
 #include "platform/value.h"
 

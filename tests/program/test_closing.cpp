@@ -1,3 +1,4 @@
+// Closing windows: the last one in sight asks whether to exit, No keeps it as typed.
 #include "frame/esciprogramma.h"
 #include "frame/frmsplash.h"
 #include "frame/frmtip.h"

@@ -1,3 +1,4 @@
+// Wherever the Tab key stops in a window, the focus can be seen.
 #include "frame/modvemiro.h"
 #include "platform/form.h"
 #include "platform/forms.h"

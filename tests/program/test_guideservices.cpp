@@ -1,3 +1,4 @@
+// The guide's contents and each main window's chapter, reached from every main window.
 #include "frame/finestraprincipale.h"
 #include "frame/frametables.h"
 #include "frame/modvemiro.h"

@@ -1,3 +1,4 @@
+// Every handler that a window's menus and buttons name is registered by that window.
 #include "frame/finestraprincipale.h"
 #include "frame/frametables.h"
 #include "platform/forms.h"

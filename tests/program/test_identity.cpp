@@ -1,3 +1,4 @@
+// The program's name and picture: application, windows, message boxes, menu entry.
 #include "frame/modvemiro.h"
 #include "platform/form.h"
 #include "platform/forms.h"

@@ -1,3 +1,4 @@
+// Every window, message box and farewell text shows whole; Italian is the default locale.
 #include "frame/esciprogramma.h"
 #include "frame/frmsplash.h"
 #include "frame/modvemiro.h"

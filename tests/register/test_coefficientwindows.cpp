@@ -1,3 +1,4 @@
+// The seven coefficient windows: labels, sizes, one instance each, closing, exit, resizing.
 #include "frame/esciprogramma.h"
 #include "platform/forms.h"
 #include "platform/twips.h"

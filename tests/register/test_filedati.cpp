@@ -1,3 +1,4 @@
+// Register files: exact bytes, reading back, counts, bad and missing files, a refused save.
 #include "filebytes.h"
 
 #include "register/filedati.h"

@@ -1,3 +1,4 @@
+// The millesimal computation: worked registers, exact arithmetic, rounding, edits, bad entries.
 #include "fromscratch.h"
 #include "register/millesimi.h"
 #include "registerbuilder.h"

@@ -1,3 +1,4 @@
+// The blank data-collection form printout: its tables, sizes, texts and paragraphs.
 #include "printoutfixture.h"
 
 #include <QTest>

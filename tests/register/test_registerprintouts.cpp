@@ -1,3 +1,4 @@
+// The register printouts: unit tables, the millesimal table, the complete one, failures.
 #include "datifixture.h"
 #include "platform/controls.h"
 #include "printoutfixture.h"
