@@ -7,8 +7,11 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -22,6 +25,45 @@ namespace
 
 const char platformPluginInterface[] =
     "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
+
+// While it lives, a write of this thread to a connection the other end has closed fails (EPIPE)
+// instead of ending the program by SIGPIPE: the signal is blocked for this thread only, and one
+// raised meanwhile is taken away before the thread's signal mask is put back. How the program
+// handles the signal is not touched.
+class WritesWithoutSigpipe
+{
+public:
+    WritesWithoutSigpipe()
+    {
+        sigemptyset(&sigpipe);
+        sigaddset(&sigpipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &sigpipe, &saved);
+        pendingBefore = isPending();
+    }
+    ~WritesWithoutSigpipe()
+    {
+        // One pending before was not raised here: it is left to the program.
+        if (!pendingBefore && isPending()) {
+            const timespec now{};
+            while (sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    }
+    WritesWithoutSigpipe(const WritesWithoutSigpipe&) = delete;
+    WritesWithoutSigpipe& operator=(const WritesWithoutSigpipe&) = delete;
+
+private:
+    static bool isPending()
+    {
+        sigset_t pending;
+        return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    }
+
+    sigset_t sigpipe;
+    sigset_t saved;
+    bool pendingBefore = false;
+};
 
 // A display's state, or a Wayland display the toolkit has no plugin for (unusable, whether it
 // answers or not); from the worst to the best.
@@ -319,7 +361,14 @@ DisplayCheck::~DisplayCheck()
 void DisplayCheck::askX11()
 {
     int screen = 0;
-    xcb_connection_t* connection = xcb_connect(facts.x11Name.constData(), &screen);
+    xcb_connection_t* connection = nullptr;
+    {
+        // An X server resetting as the program connects (its last client leaving that moment)
+        // may close the connection as the first request is written: the write fails, and the
+        // display does not answer.
+        const WritesWithoutSigpipe noSigpipe;
+        connection = xcb_connect(facts.x11Name.constData(), &screen);
+    }
     // Newer libxcb refuses a screen the server has not; older ones leave it to the roots below.
     if (const int error = xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);

@@ -1,4 +1,5 @@
 #include "displaycheck/displaycheck.h"
+#include "resettingxserver.h"
 #include "unixsocket.h"
 
 #include <QFile>
@@ -6,10 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <map>
 #include <optional>
+#include <pthread.h>
 
 using namespace vemiro;
+using vemiro::testing::ResettingXServer;
 using vemiro::testing::UnixSocket;
 
 Q_DECLARE_METATYPE(vemiro::DisplayState)
@@ -480,6 +484,41 @@ private slots:
         // The plugin folder given as an argument counts as the toolkit's own.
         QVERIFY(
             !runCheck({"vemiro", "-platformpluginpath", FAKE_WAYLAND_PLUGIN_PATH "/platforms"}));
+    }
+
+    // An X server resetting as the program connects closes the connection before the program's
+    // first write: the display does not answer, and the program lives on to say so, its handling
+    // of SIGPIPE and its signal mask as they were.
+    void resettingXServerDoesNotAnswer()
+    {
+        QTemporaryDir folder;
+        const ResettingXServer server(QFile::encodeName(folder.path()));
+        QVERIFY(server.ready());
+        Environment session{{"DISPLAY", server.display()},
+                            {"XAUTHORITY", server.authority()},
+                            {"WAYLAND_DISPLAY", {}},
+                            {"QT_QPA_PLATFORM", {}}};
+        // As a program starts: the signal would end it.
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        struct sigaction saved = {};
+        QCOMPARE(sigaction(SIGPIPE, &byDefault, &saved), 0);
+        sigset_t maskBefore;
+        pthread_sigmask(SIG_BLOCK, nullptr, &maskBefore);
+        QString message;
+        const bool missing = runCheck({"vemiro"}, &message);
+        struct sigaction after = {};
+        sigaction(SIGPIPE, &saved, &after);
+        sigset_t maskAfter;
+        sigset_t pending;
+        pthread_sigmask(SIG_BLOCK, nullptr, &maskAfter);
+        sigpending(&pending);
+        QVERIFY(missing);
+        QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo \"" +
+                                          server.display() + "\" (DISPLAY) non risponde.");
+        QVERIFY(after.sa_handler == SIG_DFL);
+        QCOMPARE(sigismember(&maskAfter, SIGPIPE), sigismember(&maskBefore, SIGPIPE));
+        QCOMPARE(sigismember(&pending, SIGPIPE), 0);
     }
 
     // The -platform argument outranks the environment, as it does for the toolkit; a display

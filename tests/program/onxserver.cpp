@@ -1,4 +1,5 @@
 #include "displaycheck/displaycheck.h"
+#include "resettingxserver.h"
 #include "unixsocket.h"
 
 #include <QDir>
@@ -369,6 +370,28 @@ private slots:
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.process.exitCode() == 1, qPrintable(errors));
         QCOMPARE(errors, filledIn(message, server.display(), silent));
+    }
+
+    // An X server resetting as the program connects (its last client leaving that moment) closes
+    // the connection before the program writes: the program says the display does not answer
+    // and ends with exit code 1, not by SIGPIPE.
+    void resettingServerGetsTheMessage()
+    {
+        QTemporaryDir folder;
+        const vemiro::testing::ResettingXServer server(QFile::encodeName(folder.path()));
+        QVERIFY(server.ready());
+        QProcessEnvironment more;
+        more.insert(QStringLiteral("XAUTHORITY"), QFile::decodeName(server.authority()));
+        Program program(server.display(), {}, more);
+        QVERIFY(program.process.waitForFinished(startDeadline));
+        const QString errors = QString::fromLocal8Bit(program.process.readAllStandardError());
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.process.exitCode() == 1, qPrintable(errors));
+        QCOMPARE(errors,
+                 QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n"
+                                "Nessuno schermo disponibile: lo schermo \"%1\" (DISPLAY) non "
+                                "risponde.\n")
+                     .arg(QString::fromLatin1(server.display())));
     }
 
     // The server makes nothing in /tmp: no socket file, no folder for one, no lock file.
