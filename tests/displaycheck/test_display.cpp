@@ -35,7 +35,7 @@ DisplayFacts facts(State x11, State wayland, const QByteArrayList& plugins = {"x
         result.x11Name = x11 == State::noSuchScreen ? ":0.5" : ":98";
     if (wayland != State::notNamed)
         result.waylandName = "wayland-0";
-    result.platformPlugins = plugins;
+    result.platformPlugins = [plugins] { return plugins; };
     return result;
 }
 
@@ -88,15 +88,25 @@ QByteArray secondLine(const QString& message)
     return lines.size() == 3 ? lines[1].toUtf8() : message.toUtf8();
 }
 
-bool runCheck(QByteArrayList arguments, QString* message = nullptr)
+// The check as the program makes it, its message asked for where it finds no display;
+// `pluginReads` counts the readings of the plugins' descriptions.
+bool runCheck(QByteArrayList arguments, QString* message = nullptr, int* pluginReads = nullptr)
 {
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
-    const DisplayCheck check(int(argv.size()), argv.data());
+    int reads = 0;
+    const DisplayCheck check(int(argv.size()), argv.data(), [&reads](const QStringList& folders) {
+        ++reads;
+        return platformPluginNames(folders);
+    });
+    const bool missing = check.missing();
+    const QString said = missing ? check.message() : QString();
     if (message)
-        *message = check.message();
-    return check.missing();
+        *message = said;
+    if (pluginReads)
+        *pluginReads = reads;
+    return missing;
 }
 
 // Whether an X server listens on display 98, which the tests take for one where none does:
@@ -130,54 +140,64 @@ private slots:
         QTest::addColumn<State>("wayland");
         QTest::addColumn<QByteArrayList>("plugins");
         QTest::addColumn<bool>("missing");
+        // Whether the plugins' descriptions are read: only where a Wayland display answers and no
+        // X display does.
+        QTest::addColumn<bool>("pluginsRead");
         const QByteArrayList both{"xcb", "wayland"};
         const QByteArrayList xcbOnly{"xcb", "offscreen"};
         const auto none = State::notNamed;
         const auto answers = State::answers;
         const auto silent = State::silent;
         const auto noScreen = State::noSuchScreen;
-        QTest::newRow("default, nothing") << QByteArray() << none << none << both << true;
-        QTest::newRow("default, both gone") << QByteArray() << silent << silent << both << true;
-        QTest::newRow("default, X11") << QByteArray() << answers << none << both << false;
-        QTest::newRow("default, Wayland") << QByteArray() << none << answers << both << false;
+        QTest::newRow("default, nothing") << QByteArray() << none << none << both << true << false;
+        QTest::newRow("default, both gone")
+            << QByteArray() << silent << silent << both << true << false;
+        QTest::newRow("default, X11") << QByteArray() << answers << none << both << false << false;
+        QTest::newRow("default, Wayland")
+            << QByteArray() << none << answers << both << false << true;
         QTest::newRow("default, X11 without the screen named")
-            << QByteArray() << noScreen << none << both << true;
+            << QByteArray() << noScreen << none << both << true << false;
         QTest::newRow("default, Wayland without its plugin")
-            << QByteArray() << none << answers << xcbOnly << true;
+            << QByteArray() << none << answers << xcbOnly << true << true;
         QTest::newRow("default, Wayland without its plugin, X11")
-            << QByteArray() << answers << answers << xcbOnly << false;
-        QTest::newRow("xcb, nothing") << QByteArray("xcb") << none << none << both << true;
-        QTest::newRow("xcb, Wayland only") << QByteArray("xcb") << none << answers << both << true;
+            << QByteArray() << answers << answers << xcbOnly << false << false;
+        QTest::newRow("xcb, nothing") << QByteArray("xcb") << none << none << both << true << false;
+        QTest::newRow("xcb, Wayland only")
+            << QByteArray("xcb") << none << answers << both << true << false;
         QTest::newRow("xcb with options")
-            << QByteArray("xcb:nocursor") << silent << none << both << true;
-        QTest::newRow("xcb, X11 display") << QByteArray("xcb") << answers << none << both << false;
+            << QByteArray("xcb:nocursor") << silent << none << both << true << false;
+        QTest::newRow("xcb, X11 display")
+            << QByteArray("xcb") << answers << none << both << false << false;
         QTest::newRow("xcb, X11 without the screen named")
-            << QByteArray("xcb") << noScreen << answers << both << true;
+            << QByteArray("xcb") << noScreen << answers << both << true << false;
         QTest::newRow("wayland-egl, nothing")
-            << QByteArray("wayland-egl") << none << none << both << true;
+            << QByteArray("wayland-egl") << none << none << both << true << false;
         QTest::newRow("wayland-egl needs its own plugin")
-            << QByteArray("wayland-egl") << none << answers << both << true;
-        QTest::newRow("wayland-egl with its plugin") << QByteArray("wayland-egl") << none << answers
-                                                     << QByteArrayList{"wayland-egl"} << false;
+            << QByteArray("wayland-egl") << none << answers << both << true << true;
+        QTest::newRow("wayland-egl with its plugin")
+            << QByteArray("wayland-egl") << none << answers << QByteArrayList{"wayland-egl"}
+            << false << true;
         QTest::newRow("wayland, X11 only")
-            << QByteArray("wayland") << answers << none << both << true;
+            << QByteArray("wayland") << answers << none << both << true << false;
         QTest::newRow("wayland, Wayland")
-            << QByteArray("wayland") << none << answers << both << false;
+            << QByteArray("wayland") << none << answers << both << false << true;
         QTest::newRow("wayland, Wayland gone")
-            << QByteArray("wayland") << answers << silent << both << true;
+            << QByteArray("wayland") << answers << silent << both << true << false;
         QTest::newRow("wayland without its plugin, X11")
-            << QByteArray("wayland") << answers << answers << xcbOnly << true;
+            << QByteArray("wayland") << answers << answers << xcbOnly << true << true;
         QTest::newRow("wayland without its plugin, WAYLAND_DISPLAY not set, X11")
-            << QByteArray("wayland") << answers << none << xcbOnly << true;
-        QTest::newRow("list of both") << QByteArray("wayland;xcb") << none << none << both << true;
+            << QByteArray("wayland") << answers << none << xcbOnly << true << false;
+        QTest::newRow("list of both")
+            << QByteArray("wayland;xcb") << none << none << both << true << false;
         QTest::newRow("list of both, X11")
-            << QByteArray("wayland;xcb") << answers << none << both << false;
+            << QByteArray("wayland;xcb") << answers << none << both << false << false;
         QTest::newRow("list of both, Wayland without its plugin, X11")
-            << QByteArray("wayland;xcb") << answers << answers << xcbOnly << false;
+            << QByteArray("wayland;xcb") << answers << answers << xcbOnly << false << false;
         QTest::newRow("list ending off screen")
-            << QByteArray("xcb;offscreen") << none << none << both << false;
-        QTest::newRow("offscreen") << QByteArray("offscreen") << none << none << both << false;
-        QTest::newRow("vnc") << QByteArray("vnc") << none << none << both << false;
+            << QByteArray("xcb;offscreen") << none << none << both << false << false;
+        QTest::newRow("offscreen")
+            << QByteArray("offscreen") << none << none << both << false << false;
+        QTest::newRow("vnc") << QByteArray("vnc") << none << none << both << false << false;
     }
     void displayMissing()
     {
@@ -186,7 +206,15 @@ private slots:
         QFETCH(State, wayland);
         QFETCH(QByteArrayList, plugins);
         QFETCH(bool, missing);
-        QCOMPARE(vemiro::displayMissing(asked(platform), facts(x11, wayland, plugins)), missing);
+        QFETCH(bool, pluginsRead);
+        DisplayFacts given = facts(x11, wayland);
+        int reads = 0;
+        given.platformPlugins = [&reads, plugins] {
+            ++reads;
+            return plugins;
+        };
+        QCOMPARE(vemiro::displayMissing(asked(platform), given), missing);
+        QCOMPARE(reads > 0, pluginsRead);
     }
 
     // The first line is always the same; the second names what was tried and why it failed,
@@ -484,6 +512,50 @@ private slots:
         // The plugin folder given as an argument counts as the toolkit's own.
         QVERIFY(
             !runCheck({"vemiro", "-platformpluginpath", FAKE_WAYLAND_PLUGIN_PATH "/platforms"}));
+    }
+
+    // The plugins' descriptions are read at most once, and only where a Wayland display is tried
+    // or only Wayland is asked for: never at an X desktop, nor for a platform needing no display.
+    void pluginsReadOnlyWhereWaylandIsTried_data()
+    {
+        QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM
+        QTest::addColumn<QByteArray>("wayland");  // WAYLAND_DISPLAY
+        QTest::addColumn<QByteArray>("display");  // DISPLAY
+        QTest::addColumn<bool>("read");
+        const QByteArray live = "wayland-1";
+        const QByteArray leftBehind = "wayland-3";
+        QTest::newRow("X display gone")
+            << QByteArray() << QByteArray() << QByteArray(":98") << false;
+        QTest::newRow("nothing named") << QByteArray() << QByteArray() << QByteArray() << false;
+        QTest::newRow("X11 asked for beside Wayland")
+            << QByteArray("xcb") << live << QByteArray(":98") << false;
+        QTest::newRow("off screen") << QByteArray("offscreen") << live << QByteArray() << false;
+        QTest::newRow("Wayland session") << QByteArray() << live << QByteArray() << true;
+        QTest::newRow("Wayland session, both gone")
+            << QByteArray() << leftBehind << QByteArray(":98") << true;
+        QTest::newRow("Wayland asked for")
+            << QByteArray("wayland") << QByteArray() << QByteArray() << true;
+    }
+    void pluginsReadOnlyWhereWaylandIsTried()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, display);
+        QFETCH(bool, read);
+        if (!display.isEmpty() && x11Display98Exists())
+            QSKIP("an X display :98 exists on this machine");
+        QTemporaryDir runtime;
+        const QByteArray dir = QFile::encodeName(runtime.path());
+        const UnixSocket live(dir + "/wayland-1", true);
+        const UnixSocket leftBehind(dir + "/wayland-3", false);
+        QVERIFY(live.ready() && leftBehind.ready());
+        Environment session{{"QT_QPA_PLATFORM", platform},
+                            {"XDG_RUNTIME_DIR", dir},
+                            {"WAYLAND_DISPLAY", wayland},
+                            {"DISPLAY", display}};
+        int reads = 0;
+        runCheck({"vemiro"}, nullptr, &reads);
+        QCOMPARE(reads, read ? 1 : 0);
     }
 
     // An X server resetting as the program connects closes the connection before the program's
