@@ -95,6 +95,7 @@ Tried tried(const QByteArray& platform, const DisplayFacts& facts)
         } else if (name == "xcb") {
             result.x11 = facts.x11;
         } else if (name.startsWith("wayland")) {
+            // Asked for by name, it connects to "wayland-0" where WAYLAND_DISPLAY is not set.
             waylandTried = true;
             result.waylandPlatforms << name;
         } else {
@@ -102,7 +103,7 @@ Tried tried(const QByteArray& platform, const DisplayFacts& facts)
         }
     }
     if (waylandTried)
-        result.wayland = facts.waylandName.isEmpty() ? DisplayState::notNamed : facts.wayland;
+        result.wayland = result.waylandPlatforms.isEmpty() ? DisplayState::notNamed : facts.wayland;
     return result;
 }
 
@@ -113,6 +114,13 @@ bool waylandUsable(const Tried& tried, const DisplayFacts& facts)
         facts.platformPlugins ? facts.platformPlugins() : QByteArrayList();
     return std::any_of(tried.waylandPlatforms.begin(), tried.waylandPlatforms.end(),
                        [&](const QByteArray& name) { return installed.contains(name); });
+}
+
+// The Wayland display the toolkit connects to: WAYLAND_DISPLAY's, else "wayland-0", as the
+// Wayland client library does.
+QByteArray waylandDisplay(const DisplayFacts& facts)
+{
+    return facts.waylandName.isEmpty() ? QByteArray("wayland-0") : facts.waylandName;
 }
 
 QString quoted(const QByteArray& name, const QByteArray& source)
@@ -138,7 +146,7 @@ QString whyMissing(const Tried& tried, const DisplayFacts& facts)
                                                         : QStringLiteral("non sono impostate"));
 
     const QString x11 = quoted(facts.x11Name, facts.x11Source);
-    const QString wayland = quoted(facts.waylandName, "WAYLAND_DISPLAY");
+    const QString wayland = quoted(waylandDisplay(facts), "WAYLAND_DISPLAY");
     // Whether it answers or not, the toolkit cannot use a Wayland display without the plugin.
     const bool waylandUnusable = waylandFailed && !waylandUsable(tried, facts);
     const bool waylandSilent = tried.wayland == DisplayState::silent && !waylandUnusable;
@@ -178,8 +186,8 @@ bool displayMissing(const PlatformAsked& platform, const DisplayFacts& facts)
 QString displayMissingMessage(const PlatformAsked& platform, const DisplayFacts& facts)
 {
     const Tried result = tried(platform.names, facts);
-    // Only Wayland asked for, without its plugin: whether WAYLAND_DISPLAY is set or not, no
-    // display would help, and the user's session may well be a graphical one.
+    // Only Wayland asked for, without its plugin: whatever the Wayland display, no display would
+    // help, and the user's session may well be a graphical one.
     if (!result.x11 && result.wayland && !waylandUsable(result, facts))
         return QStringLiteral("La piattaforma richiesta (%1) è Wayland, che questa installazione "
                               "non può usare: manca il modulo Wayland della libreria grafica "
@@ -324,18 +332,16 @@ DisplayCheck::DisplayCheck(int argc, char* argv[], PluginReader readPlatformPlug
             platformPlugins = readPlatformPlugins(platformPluginFolders(pluginPath));
         return *platformPlugins;
     };
-    // Until asked, a display named counts as silent: a platform needing none (the tests' off
-    // screen one) asks nothing, and the X display is connected to only when nothing else would
-    // do.
+    // Until asked, a display counts as silent: a platform needing none (the tests' off screen
+    // one) asks nothing, and the X display is connected to only when nothing else would do.
     if (!facts.x11Name.isEmpty())
         facts.x11 = DisplayState::silent;
-    if (!facts.waylandName.isEmpty())
-        facts.wayland = DisplayState::silent;
+    facts.wayland = DisplayState::silent;
     const Tried tries = tried(platform.names, facts);
     if (!tries.displayNeeded)
         return;
     if (tries.wayland == DisplayState::silent) {
-        facts.wayland = waylandDisplayState(facts.waylandName, qgetenv("XDG_RUNTIME_DIR"));
+        facts.wayland = waylandDisplayState(waylandDisplay(facts), qgetenv("XDG_RUNTIME_DIR"));
         if (!missing())
             return;
     }

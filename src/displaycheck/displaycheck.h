@@ -28,6 +28,10 @@ struct DisplayFacts {
     QByteArray x11Source = "DISPLAY";
     DisplayState x11 = DisplayState::notNamed;
     QByteArray waylandName; // WAYLAND_DISPLAY
+    // The state of the display WAYLAND_DISPLAY names or, where it is not set, of "wayland-0" (in
+    // XDG_RUNTIME_DIR), which a Wayland platform asked for by name connects to then, as the
+    // Wayland client library does. The default platforms try Wayland only where WAYLAND_DISPLAY
+    // is set.
     DisplayState wayland = DisplayState::notNamed;
     // The names of the toolkit's platform plugins installed ("xcb", "wayland", ...): without
     // its Wayland plugin the toolkit cannot use a Wayland display that answers. Reading them is

@@ -39,6 +39,14 @@ DisplayFacts facts(State x11, State wayland, const QByteArrayList& plugins = {"x
     return result;
 }
 
+// The facts where WAYLAND_DISPLAY is not set and "wayland-0" is as `wayland0`.
+DisplayFacts waylandUnset(DisplayFacts facts, State wayland0)
+{
+    facts.waylandName.clear();
+    facts.wayland = wayland0;
+    return facts;
+}
+
 // The platforms as QT_QPA_PLATFORM asks for them; none for the default.
 PlatformAsked asked(const QByteArray& names)
 {
@@ -274,17 +282,33 @@ private slots:
             << QByteArray("wayland") << facts(State::answers, State::silent)
             << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
                "risponde.";
-        QTest::newRow("Wayland asked for, not named")
-            << QByteArray("wayland") << facts(State::answers, State::notNamed)
-            << "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).";
+        // Asked for by name without WAYLAND_DISPLAY, Wayland is "wayland-0", as the toolkit
+        // finds it; the default tries Wayland only where WAYLAND_DISPLAY is set.
+        QTest::newRow("Wayland asked for, WAYLAND_DISPLAY not set, wayland-0 gone")
+            << QByteArray("wayland")
+            << waylandUnset(facts(State::answers, State::notNamed), State::silent)
+            << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
+               "risponde.";
         // One Wayland platform of the list has its plugin: the display is what is missing.
-        QTest::newRow("two Wayland platforms, one with its plugin, not named")
+        QTest::newRow("two Wayland platforms, one with its plugin, wayland-0 gone")
             << QByteArray("wayland-egl;wayland")
-            << facts(State::answers, State::notNamed, {"xcb", "wayland"})
-            << "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).";
+            << waylandUnset(facts(State::answers, State::notNamed), State::silent)
+            << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
+               "risponde.";
+        QTest::newRow("list of both, WAYLAND_DISPLAY not set, both gone")
+            << QByteArray("wayland;xcb")
+            << waylandUnset(facts(State::silent, State::notNamed), State::silent)
+            << "Nessuno schermo disponibile: gli schermi \":98\" (DISPLAY) e \"wayland-0\" "
+               "(WAYLAND_DISPLAY) non rispondono.";
         // X11 is tried too: the package would not bring a display.
-        QTest::newRow("list of both without the Wayland plugin, not named, X11 gone")
-            << QByteArray("wayland;xcb") << facts(State::silent, State::notNamed, xcbOnly)
+        QTest::newRow("list of both without the Wayland plugin, wayland-0 gone, X11 gone")
+            << QByteArray("wayland;xcb")
+            << waylandUnset(facts(State::silent, State::notNamed, xcbOnly), State::silent)
+            << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde; Vemiro "
+               "non può usare lo schermo Wayland \"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di "
+               "uno schermo X (DISPLAY).";
+        QTest::newRow("default, WAYLAND_DISPLAY not set, wayland-0 there, X11 gone")
+            << QByteArray() << waylandUnset(facts(State::silent, State::notNamed), State::answers)
             << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde.";
         QTest::newRow("X11 asked for, not named")
             << QByteArray("xcb") << facts(State::notNamed, State::answers)
@@ -482,11 +506,34 @@ private slots:
                 QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo "
                                               "\"wayland-3\" (WAYLAND_DISPLAY) non risponde.");
             }
-            // With its plugin, what is missing is the display.
+            {
+                // A full path needs no XDG_RUNTIME_DIR.
+                Environment path{{"WAYLAND_DISPLAY", dir + "/wayland-1"}, {"XDG_RUNTIME_DIR", {}}};
+                QVERIFY(!runCheck({"vemiro"}));
+            }
+            // Without WAYLAND_DISPLAY the toolkit connects to "wayland-0" in XDG_RUNTIME_DIR.
+            const QString zeroGone = QStringLiteral(
+                "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
+                "risponde.");
             Environment unset{{"WAYLAND_DISPLAY", {}}};
             QVERIFY(runCheck({"vemiro"}, &message));
-            QCOMPARE(secondLine(message),
-                     "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).");
+            QCOMPARE(QString::fromUtf8(secondLine(message)), zeroGone);
+            const UnixSocket zero(dir + "/wayland-0", true);
+            QVERIFY(zero.ready());
+            QVERIFY(!runCheck({"vemiro"}));
+            QVERIFY(!runCheck({"vemiro", "-platform", "wayland"}));
+            {
+                Environment noFolder{{"XDG_RUNTIME_DIR", {}}};
+                QVERIFY(runCheck({"vemiro", "-platform", "wayland"}, &message));
+                QCOMPARE(QString::fromUtf8(secondLine(message)), zeroGone);
+            }
+            {
+                // The default platforms try Wayland only where WAYLAND_DISPLAY is set.
+                Environment byDefault{{"QT_QPA_PLATFORM", {}}};
+                QVERIFY(runCheck({"vemiro"}, &message));
+                QCOMPARE(secondLine(message), "Nessuno schermo disponibile (DISPLAY e "
+                                              "WAYLAND_DISPLAY non sono impostate).");
+            }
         }
         if (toolkitHasWayland())
             QSKIP("the toolkit's Wayland plugin is installed on this machine");
@@ -512,6 +559,20 @@ private slots:
         // The plugin folder given as an argument counts as the toolkit's own.
         QVERIFY(
             !runCheck({"vemiro", "-platformpluginpath", FAKE_WAYLAND_PLUGIN_PATH "/platforms"}));
+    }
+
+    // Without WAYLAND_DISPLAY, a Wayland platform asked for by name connects to "wayland-0", as
+    // the toolkit does; the default platforms do not try it.
+    void waylandZeroCountsForWaylandAskedByName()
+    {
+        const DisplayFacts zero =
+            waylandUnset(facts(State::silent, State::notNamed), State::answers);
+        QVERIFY(!vemiro::displayMissing(asked("wayland"), zero));
+        QVERIFY(!vemiro::displayMissing(asked("wayland-egl;wayland"), zero));
+        QVERIFY(!vemiro::displayMissing(asked("wayland;xcb"), zero));
+        QVERIFY(vemiro::displayMissing(asked({}), zero));
+        QVERIFY(vemiro::displayMissing(asked("xcb"), zero));
+        QVERIFY(vemiro::displayMissing(asked("wayland-egl"), zero)); // without its plugin
     }
 
     // The plugins' descriptions are read at most once, and only where a Wayland display is tried
