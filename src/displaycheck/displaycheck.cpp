@@ -7,8 +7,12 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -23,68 +27,100 @@ namespace
 const char platformPluginInterface[] =
     "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3";
 
-// A display's state, or a Wayland display the toolkit has no plugin for (unusable, whether it
-// answers or not); from the worst to the best.
-enum class Outcome { notNamed, unusable, noSuchScreen, silent, answers };
-
-Outcome outcomeOf(DisplayState state)
+// While it lives, a write of this thread to a connection the other end has closed fails (EPIPE)
+// instead of ending the program by SIGPIPE: the signal is blocked for this thread only, and one
+// raised meanwhile is taken away before the thread's signal mask is put back. How the program
+// handles the signal is not touched.
+class WritesWithoutSigpipe
 {
-    switch (state) {
-    case DisplayState::notNamed:
-        return Outcome::notNamed;
-    case DisplayState::answers:
-        return Outcome::answers;
-    case DisplayState::silent:
-        return Outcome::silent;
-    case DisplayState::noSuchScreen:
-        return Outcome::noSuchScreen;
+public:
+    WritesWithoutSigpipe()
+    {
+        sigemptyset(&sigpipe);
+        sigaddset(&sigpipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &sigpipe, &saved);
+        pendingBefore = isPending();
     }
-    return Outcome::silent;
-}
+    ~WritesWithoutSigpipe()
+    {
+        // One pending before was not raised here: it is left to the program.
+        if (!pendingBefore && isPending()) {
+            const timespec now{};
+            while (sigtimedwait(&sigpipe, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    }
+    WritesWithoutSigpipe(const WritesWithoutSigpipe&) = delete;
+    WritesWithoutSigpipe& operator=(const WritesWithoutSigpipe&) = delete;
 
-// The displays the platforms of the list would try, each with the best it came to, whether
-// every platform of the list needs one, and whether the toolkit has the plugin of a Wayland one.
-struct Tried {
-    bool displayNeeded = true;
-    std::optional<Outcome> x11;
-    std::optional<Outcome> wayland;
-    bool waylandPlugin = false;
+private:
+    static bool isPending()
+    {
+        sigset_t pending;
+        return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    }
+
+    sigset_t sigpipe;
+    sigset_t saved;
+    bool pendingBefore = false;
 };
 
-void keepBest(std::optional<Outcome>& kept, Outcome outcome)
-{
-    if (!kept || outcome > *kept)
-        kept = outcome;
-}
-
-Outcome waylandOutcome(const QByteArray& plugin, const DisplayFacts& facts)
-{
-    if (facts.wayland != DisplayState::notNamed && !facts.platformPlugins.contains(plugin))
-        return Outcome::unusable;
-    return outcomeOf(facts.wayland);
-}
+// The displays the platforms of the list would try, and whether every platform of the list needs
+// one.
+struct Tried {
+    bool displayNeeded = true;
+    std::optional<DisplayState> x11;
+    std::optional<DisplayState> wayland;
+    // The Wayland platforms of the list that would try a Wayland display: the toolkit can use it
+    // only with the plugin of one of them.
+    QByteArrayList waylandPlatforms;
+};
 
 Tried tried(const QByteArray& platform, const DisplayFacts& facts)
 {
     Tried result;
+    bool waylandTried = false;
     const QList<QByteArray> entries =
         platform.isEmpty() ? QList<QByteArray>{""} : platform.split(';');
     for (const QByteArray& entry : entries) {
         // Options follow the name ("xcb:nocursor"); the toolkit matches names in any case.
         const QByteArray name = entry.split(':').first().trimmed().toLower();
         if (name.isEmpty()) {
-            keepBest(result.wayland, waylandOutcome("wayland", facts));
-            keepBest(result.x11, outcomeOf(facts.x11));
+            // The default: Wayland where WAYLAND_DISPLAY is set, then X11.
+            waylandTried = true;
+            if (!facts.waylandName.isEmpty())
+                result.waylandPlatforms << "wayland";
+            result.x11 = facts.x11;
         } else if (name == "xcb") {
-            keepBest(result.x11, outcomeOf(facts.x11));
+            result.x11 = facts.x11;
         } else if (name.startsWith("wayland")) {
-            keepBest(result.wayland, waylandOutcome(name, facts));
-            result.waylandPlugin = result.waylandPlugin || facts.platformPlugins.contains(name);
+            // Asked for by name, it connects to "wayland-0" where WAYLAND_DISPLAY is not set.
+            waylandTried = true;
+            result.waylandPlatforms << name;
         } else {
             result.displayNeeded = false;
         }
     }
+    if (waylandTried)
+        result.wayland = result.waylandPlatforms.isEmpty() ? DisplayState::notNamed : facts.wayland;
     return result;
+}
+
+// Whether the toolkit has the plugin of one of the Wayland platforms tried.
+bool waylandUsable(const Tried& tried, const DisplayFacts& facts)
+{
+    const QByteArrayList installed =
+        facts.platformPlugins ? facts.platformPlugins() : QByteArrayList();
+    return std::any_of(tried.waylandPlatforms.begin(), tried.waylandPlatforms.end(),
+                       [&](const QByteArray& name) { return installed.contains(name); });
+}
+
+// The Wayland display the toolkit connects to: WAYLAND_DISPLAY's, else "wayland-0", as the
+// Wayland client library does.
+QByteArray waylandDisplay(const DisplayFacts& facts)
+{
+    return facts.waylandName.isEmpty() ? QByteArray("wayland-0") : facts.waylandName;
 }
 
 QString quoted(const QByteArray& name, const QByteArray& source)
@@ -97,12 +133,12 @@ QString quoted(const QByteArray& name, const QByteArray& source)
 QString whyMissing(const Tried& tried, const DisplayFacts& facts)
 {
     QStringList unset;
-    if (tried.x11 == Outcome::notNamed)
+    if (tried.x11 == DisplayState::notNamed)
         unset << QStringLiteral("DISPLAY");
-    if (tried.wayland == Outcome::notNamed)
+    if (tried.wayland == DisplayState::notNamed)
         unset << QStringLiteral("WAYLAND_DISPLAY");
-    const bool x11Failed = tried.x11 && *tried.x11 != Outcome::notNamed;
-    const bool waylandFailed = tried.wayland && *tried.wayland != Outcome::notNamed;
+    const bool x11Failed = tried.x11 && *tried.x11 != DisplayState::notNamed;
+    const bool waylandFailed = tried.wayland && *tried.wayland != DisplayState::notNamed;
     if (!x11Failed && !waylandFailed)
         return QStringLiteral(" (%1 %2).")
             .arg(unset.join(QStringLiteral(" e ")), unset.size() == 1
@@ -110,17 +146,20 @@ QString whyMissing(const Tried& tried, const DisplayFacts& facts)
                                                         : QStringLiteral("non sono impostate"));
 
     const QString x11 = quoted(facts.x11Name, facts.x11Source);
-    const QString wayland = quoted(facts.waylandName, "WAYLAND_DISPLAY");
-    if (tried.x11 == Outcome::silent && tried.wayland == Outcome::silent)
+    const QString wayland = quoted(waylandDisplay(facts), "WAYLAND_DISPLAY");
+    // Whether it answers or not, the toolkit cannot use a Wayland display without the plugin.
+    const bool waylandUnusable = waylandFailed && !waylandUsable(tried, facts);
+    const bool waylandSilent = tried.wayland == DisplayState::silent && !waylandUnusable;
+    if (tried.x11 == DisplayState::silent && waylandSilent)
         return QStringLiteral(": gli schermi %1 e %2 non rispondono.").arg(x11, wayland);
     QStringList clauses;
-    if (tried.x11 == Outcome::silent)
+    if (tried.x11 == DisplayState::silent)
         clauses << QStringLiteral("lo schermo %1 non risponde").arg(x11);
-    else if (tried.x11 == Outcome::noSuchScreen)
+    else if (tried.x11 == DisplayState::noSuchScreen)
         clauses << QStringLiteral("il server X non ha lo schermo %1").arg(x11);
-    if (tried.wayland == Outcome::silent)
+    if (waylandSilent)
         clauses << QStringLiteral("lo schermo %1 non risponde").arg(wayland);
-    else if (tried.wayland == Outcome::unusable)
+    else if (waylandUnusable)
         clauses << QStringLiteral("Vemiro non può usare lo schermo Wayland %1 e ha bisogno di "
                                   "uno schermo X (%2)")
                        .arg(wayland, QString::fromLatin1(facts.x11Source));
@@ -139,16 +178,17 @@ QString asked(const PlatformAsked& platform)
 bool displayMissing(const PlatformAsked& platform, const DisplayFacts& facts)
 {
     const Tried result = tried(platform.names, facts);
-    return result.displayNeeded && result.x11 != Outcome::answers &&
-           result.wayland != Outcome::answers;
+    if (!result.displayNeeded || result.x11 == DisplayState::answers)
+        return false;
+    return result.wayland != DisplayState::answers || !waylandUsable(result, facts);
 }
 
 QString displayMissingMessage(const PlatformAsked& platform, const DisplayFacts& facts)
 {
     const Tried result = tried(platform.names, facts);
-    // Only Wayland asked for, without its plugin: whether WAYLAND_DISPLAY is set or not, no
-    // display would help, and the user's session may well be a graphical one.
-    if (!result.x11 && result.wayland && !result.waylandPlugin)
+    // Only Wayland asked for, without its plugin: whatever the Wayland display, no display would
+    // help, and the user's session may well be a graphical one.
+    if (!result.x11 && result.wayland && !waylandUsable(result, facts))
         return QStringLiteral("La piattaforma richiesta (%1) è Wayland, che questa installazione "
                               "non può usare: manca il modulo Wayland della libreria grafica "
                               "(pacchetto qt6-wayland).\n")
@@ -263,7 +303,7 @@ QStringList platformPluginFolders(const QByteArray& pluginPath)
     return folders;
 }
 
-DisplayCheck::DisplayCheck(int argc, char* argv[])
+DisplayCheck::DisplayCheck(int argc, char* argv[], PluginReader readPlatformPlugins)
 {
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
@@ -286,25 +326,24 @@ DisplayCheck::DisplayCheck(int argc, char* argv[])
         facts.x11Name = qgetenv("DISPLAY");
     }
     facts.waylandName = qgetenv("WAYLAND_DISPLAY");
-    // Until asked, a display named counts as silent: a platform needing none (the tests' off
-    // screen one) asks nothing, and the X display is connected to only when nothing else would
-    // do.
+    const QByteArray pluginPath = given.pluginPath.value_or(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    facts.platformPlugins = [this, readPlatformPlugins, pluginPath] {
+        if (!platformPlugins)
+            platformPlugins = readPlatformPlugins(platformPluginFolders(pluginPath));
+        return *platformPlugins;
+    };
+    // Until asked, a display counts as silent: a platform needing none (the tests' off screen
+    // one) asks nothing, and the X display is connected to only when nothing else would do.
     if (!facts.x11Name.isEmpty())
         facts.x11 = DisplayState::silent;
-    if (!facts.waylandName.isEmpty())
-        facts.wayland = DisplayState::silent;
-    if (!missing())
+    facts.wayland = DisplayState::silent;
+    const Tried tries = tried(platform.names, facts);
+    if (!tries.displayNeeded)
         return;
-    // The plugins count wherever Wayland is tried, WAYLAND_DISPLAY set or not: without them no
-    // Wayland display would do, and the message names the package missing.
-    if (tried(platform.names, facts).wayland) {
-        facts.platformPlugins = platformPluginNames(platformPluginFolders(
-            given.pluginPath.value_or(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"))));
-        if (!facts.waylandName.isEmpty()) {
-            facts.wayland = waylandDisplayState(facts.waylandName, qgetenv("XDG_RUNTIME_DIR"));
-            if (!missing())
-                return;
-        }
+    if (tries.wayland == DisplayState::silent) {
+        facts.wayland = waylandDisplayState(waylandDisplay(facts), qgetenv("XDG_RUNTIME_DIR"));
+        if (!missing())
+            return;
     }
     if (!facts.x11Name.isEmpty())
         askX11();
@@ -319,7 +358,14 @@ DisplayCheck::~DisplayCheck()
 void DisplayCheck::askX11()
 {
     int screen = 0;
-    xcb_connection_t* connection = xcb_connect(facts.x11Name.constData(), &screen);
+    xcb_connection_t* connection = nullptr;
+    {
+        // An X server resetting as the program connects (its last client leaving that moment)
+        // may close the connection as the first request is written: the write fails, and the
+        // display does not answer.
+        const WritesWithoutSigpipe noSigpipe;
+        connection = xcb_connect(facts.x11Name.constData(), &screen);
+    }
     // Newer libxcb refuses a screen the server has not; older ones leave it to the roots below.
     if (const int error = xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);

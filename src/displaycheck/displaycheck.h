@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct xcb_connection_t;
@@ -27,10 +28,16 @@ struct DisplayFacts {
     QByteArray x11Source = "DISPLAY";
     DisplayState x11 = DisplayState::notNamed;
     QByteArray waylandName; // WAYLAND_DISPLAY
+    // The state of the display WAYLAND_DISPLAY names or, where it is not set, of "wayland-0" (in
+    // XDG_RUNTIME_DIR), which a Wayland platform asked for by name connects to then, as the
+    // Wayland client library does. The default platforms try Wayland only where WAYLAND_DISPLAY
+    // is set.
     DisplayState wayland = DisplayState::notNamed;
     // The names of the toolkit's platform plugins installed ("xcb", "wayland", ...): without
-    // its Wayland plugin the toolkit cannot use a Wayland display that answers.
-    QByteArrayList platformPlugins;
+    // its Wayland plugin the toolkit cannot use a Wayland display that answers. Reading them is
+    // costly: the rules ask for them only where they decide, where a Wayland display is tried
+    // (and answers, for displayMissing) or only Wayland is asked for.
+    std::function<QByteArrayList()> platformPlugins;
 };
 
 // The platforms the toolkit is asked for, and by what.
@@ -85,11 +92,13 @@ QStringList platformPluginFolders(const QByteArray& pluginPath);
 // platform would do. That connection stays open while the check lives: where the program is the
 // X server's only client (a bare X session, a kiosk), closing it before the toolkit has connected
 // would reset the server, which may end there. Destroy the check once the application object is
-// built.
+// built. `readPlatformPlugins` reads the plugin names from the folders (platformPluginNames), at
+// most once and only where the rules ask for them.
 class DisplayCheck
 {
 public:
-    DisplayCheck(int argc, char* argv[]);
+    using PluginReader = std::function<QByteArrayList(const QStringList& folders)>;
+    DisplayCheck(int argc, char* argv[], PluginReader readPlatformPlugins = platformPluginNames);
     ~DisplayCheck();
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
@@ -102,6 +111,7 @@ private:
 
     PlatformAsked platform;
     DisplayFacts facts;
+    mutable std::optional<QByteArrayList> platformPlugins; // once read
     xcb_connection_t* x11 = nullptr;
 };
 

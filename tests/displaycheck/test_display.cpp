@@ -1,5 +1,6 @@
 // The display check: which display counts, the arguments read as the toolkit does, its message.
 #include "displaycheck/displaycheck.h"
+#include "resettingxserver.h"
 #include "unixsocket.h"
 
 #include <QFile>
@@ -7,10 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <map>
 #include <optional>
+#include <pthread.h>
 
 using namespace vemiro;
+using vemiro::testing::ResettingXServer;
 using vemiro::testing::UnixSocket;
 
 Q_DECLARE_METATYPE(vemiro::DisplayState)
@@ -32,8 +36,16 @@ DisplayFacts facts(State x11, State wayland, const QByteArrayList& plugins = {"x
         result.x11Name = x11 == State::noSuchScreen ? ":0.5" : ":98";
     if (wayland != State::notNamed)
         result.waylandName = "wayland-0";
-    result.platformPlugins = plugins;
+    result.platformPlugins = [plugins] { return plugins; };
     return result;
+}
+
+// The facts where WAYLAND_DISPLAY is not set and "wayland-0" is as `wayland0`.
+DisplayFacts waylandUnset(DisplayFacts facts, State wayland0)
+{
+    facts.waylandName.clear();
+    facts.wayland = wayland0;
+    return facts;
 }
 
 // The platforms as QT_QPA_PLATFORM asks for them; none for the default.
@@ -85,15 +97,25 @@ QByteArray secondLine(const QString& message)
     return lines.size() == 3 ? lines[1].toUtf8() : message.toUtf8();
 }
 
-bool runCheck(QByteArrayList arguments, QString* message = nullptr)
+// The check as the program makes it, its message asked for where it finds no display;
+// `pluginReads` counts the readings of the plugins' descriptions.
+bool runCheck(QByteArrayList arguments, QString* message = nullptr, int* pluginReads = nullptr)
 {
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
-    const DisplayCheck check(int(argv.size()), argv.data());
+    int reads = 0;
+    const DisplayCheck check(int(argv.size()), argv.data(), [&reads](const QStringList& folders) {
+        ++reads;
+        return platformPluginNames(folders);
+    });
+    const bool missing = check.missing();
+    const QString said = missing ? check.message() : QString();
     if (message)
-        *message = check.message();
-    return check.missing();
+        *message = said;
+    if (pluginReads)
+        *pluginReads = reads;
+    return missing;
 }
 
 // Whether an X server listens on display 98, which the tests take for one where none does:
@@ -127,54 +149,64 @@ private slots:
         QTest::addColumn<State>("wayland");
         QTest::addColumn<QByteArrayList>("plugins");
         QTest::addColumn<bool>("missing");
+        // Whether the plugins' descriptions are read: only where a Wayland display answers and no
+        // X display does.
+        QTest::addColumn<bool>("pluginsRead");
         const QByteArrayList both{"xcb", "wayland"};
         const QByteArrayList xcbOnly{"xcb", "offscreen"};
         const auto none = State::notNamed;
         const auto answers = State::answers;
         const auto silent = State::silent;
         const auto noScreen = State::noSuchScreen;
-        QTest::newRow("default, nothing") << QByteArray() << none << none << both << true;
-        QTest::newRow("default, both gone") << QByteArray() << silent << silent << both << true;
-        QTest::newRow("default, X11") << QByteArray() << answers << none << both << false;
-        QTest::newRow("default, Wayland") << QByteArray() << none << answers << both << false;
+        QTest::newRow("default, nothing") << QByteArray() << none << none << both << true << false;
+        QTest::newRow("default, both gone")
+            << QByteArray() << silent << silent << both << true << false;
+        QTest::newRow("default, X11") << QByteArray() << answers << none << both << false << false;
+        QTest::newRow("default, Wayland")
+            << QByteArray() << none << answers << both << false << true;
         QTest::newRow("default, X11 without the screen named")
-            << QByteArray() << noScreen << none << both << true;
+            << QByteArray() << noScreen << none << both << true << false;
         QTest::newRow("default, Wayland without its plugin")
-            << QByteArray() << none << answers << xcbOnly << true;
+            << QByteArray() << none << answers << xcbOnly << true << true;
         QTest::newRow("default, Wayland without its plugin, X11")
-            << QByteArray() << answers << answers << xcbOnly << false;
-        QTest::newRow("xcb, nothing") << QByteArray("xcb") << none << none << both << true;
-        QTest::newRow("xcb, Wayland only") << QByteArray("xcb") << none << answers << both << true;
+            << QByteArray() << answers << answers << xcbOnly << false << false;
+        QTest::newRow("xcb, nothing") << QByteArray("xcb") << none << none << both << true << false;
+        QTest::newRow("xcb, Wayland only")
+            << QByteArray("xcb") << none << answers << both << true << false;
         QTest::newRow("xcb with options")
-            << QByteArray("xcb:nocursor") << silent << none << both << true;
-        QTest::newRow("xcb, X11 display") << QByteArray("xcb") << answers << none << both << false;
+            << QByteArray("xcb:nocursor") << silent << none << both << true << false;
+        QTest::newRow("xcb, X11 display")
+            << QByteArray("xcb") << answers << none << both << false << false;
         QTest::newRow("xcb, X11 without the screen named")
-            << QByteArray("xcb") << noScreen << answers << both << true;
+            << QByteArray("xcb") << noScreen << answers << both << true << false;
         QTest::newRow("wayland-egl, nothing")
-            << QByteArray("wayland-egl") << none << none << both << true;
+            << QByteArray("wayland-egl") << none << none << both << true << false;
         QTest::newRow("wayland-egl needs its own plugin")
-            << QByteArray("wayland-egl") << none << answers << both << true;
-        QTest::newRow("wayland-egl with its plugin") << QByteArray("wayland-egl") << none << answers
-                                                     << QByteArrayList{"wayland-egl"} << false;
+            << QByteArray("wayland-egl") << none << answers << both << true << true;
+        QTest::newRow("wayland-egl with its plugin")
+            << QByteArray("wayland-egl") << none << answers << QByteArrayList{"wayland-egl"}
+            << false << true;
         QTest::newRow("wayland, X11 only")
-            << QByteArray("wayland") << answers << none << both << true;
+            << QByteArray("wayland") << answers << none << both << true << false;
         QTest::newRow("wayland, Wayland")
-            << QByteArray("wayland") << none << answers << both << false;
+            << QByteArray("wayland") << none << answers << both << false << true;
         QTest::newRow("wayland, Wayland gone")
-            << QByteArray("wayland") << answers << silent << both << true;
+            << QByteArray("wayland") << answers << silent << both << true << false;
         QTest::newRow("wayland without its plugin, X11")
-            << QByteArray("wayland") << answers << answers << xcbOnly << true;
+            << QByteArray("wayland") << answers << answers << xcbOnly << true << true;
         QTest::newRow("wayland without its plugin, WAYLAND_DISPLAY not set, X11")
-            << QByteArray("wayland") << answers << none << xcbOnly << true;
-        QTest::newRow("list of both") << QByteArray("wayland;xcb") << none << none << both << true;
+            << QByteArray("wayland") << answers << none << xcbOnly << true << false;
+        QTest::newRow("list of both")
+            << QByteArray("wayland;xcb") << none << none << both << true << false;
         QTest::newRow("list of both, X11")
-            << QByteArray("wayland;xcb") << answers << none << both << false;
+            << QByteArray("wayland;xcb") << answers << none << both << false << false;
         QTest::newRow("list of both, Wayland without its plugin, X11")
-            << QByteArray("wayland;xcb") << answers << answers << xcbOnly << false;
+            << QByteArray("wayland;xcb") << answers << answers << xcbOnly << false << false;
         QTest::newRow("list ending off screen")
-            << QByteArray("xcb;offscreen") << none << none << both << false;
-        QTest::newRow("offscreen") << QByteArray("offscreen") << none << none << both << false;
-        QTest::newRow("vnc") << QByteArray("vnc") << none << none << both << false;
+            << QByteArray("xcb;offscreen") << none << none << both << false << false;
+        QTest::newRow("offscreen")
+            << QByteArray("offscreen") << none << none << both << false << false;
+        QTest::newRow("vnc") << QByteArray("vnc") << none << none << both << false << false;
     }
     void displayMissing()
     {
@@ -183,7 +215,15 @@ private slots:
         QFETCH(State, wayland);
         QFETCH(QByteArrayList, plugins);
         QFETCH(bool, missing);
-        QCOMPARE(vemiro::displayMissing(asked(platform), facts(x11, wayland, plugins)), missing);
+        QFETCH(bool, pluginsRead);
+        DisplayFacts given = facts(x11, wayland);
+        int reads = 0;
+        given.platformPlugins = [&reads, plugins] {
+            ++reads;
+            return plugins;
+        };
+        QCOMPARE(vemiro::displayMissing(asked(platform), given), missing);
+        QCOMPARE(reads > 0, pluginsRead);
     }
 
     // The first line is always the same; the second names what was tried and why it failed,
@@ -243,17 +283,33 @@ private slots:
             << QByteArray("wayland") << facts(State::answers, State::silent)
             << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
                "risponde.";
-        QTest::newRow("Wayland asked for, not named")
-            << QByteArray("wayland") << facts(State::answers, State::notNamed)
-            << "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).";
+        // Asked for by name without WAYLAND_DISPLAY, Wayland is "wayland-0", as the toolkit
+        // finds it; the default tries Wayland only where WAYLAND_DISPLAY is set.
+        QTest::newRow("Wayland asked for, WAYLAND_DISPLAY not set, wayland-0 gone")
+            << QByteArray("wayland")
+            << waylandUnset(facts(State::answers, State::notNamed), State::silent)
+            << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
+               "risponde.";
         // One Wayland platform of the list has its plugin: the display is what is missing.
-        QTest::newRow("two Wayland platforms, one with its plugin, not named")
+        QTest::newRow("two Wayland platforms, one with its plugin, wayland-0 gone")
             << QByteArray("wayland-egl;wayland")
-            << facts(State::answers, State::notNamed, {"xcb", "wayland"})
-            << "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).";
+            << waylandUnset(facts(State::answers, State::notNamed), State::silent)
+            << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
+               "risponde.";
+        QTest::newRow("list of both, WAYLAND_DISPLAY not set, both gone")
+            << QByteArray("wayland;xcb")
+            << waylandUnset(facts(State::silent, State::notNamed), State::silent)
+            << "Nessuno schermo disponibile: gli schermi \":98\" (DISPLAY) e \"wayland-0\" "
+               "(WAYLAND_DISPLAY) non rispondono.";
         // X11 is tried too: the package would not bring a display.
-        QTest::newRow("list of both without the Wayland plugin, not named, X11 gone")
-            << QByteArray("wayland;xcb") << facts(State::silent, State::notNamed, xcbOnly)
+        QTest::newRow("list of both without the Wayland plugin, wayland-0 gone, X11 gone")
+            << QByteArray("wayland;xcb")
+            << waylandUnset(facts(State::silent, State::notNamed, xcbOnly), State::silent)
+            << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde; Vemiro "
+               "non può usare lo schermo Wayland \"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di "
+               "uno schermo X (DISPLAY).";
+        QTest::newRow("default, WAYLAND_DISPLAY not set, wayland-0 there, X11 gone")
+            << QByteArray() << waylandUnset(facts(State::silent, State::notNamed), State::answers)
             << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde.";
         QTest::newRow("X11 asked for, not named")
             << QByteArray("xcb") << facts(State::notNamed, State::answers)
@@ -451,11 +507,34 @@ private slots:
                 QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo "
                                               "\"wayland-3\" (WAYLAND_DISPLAY) non risponde.");
             }
-            // With its plugin, what is missing is the display.
+            {
+                // A full path needs no XDG_RUNTIME_DIR.
+                Environment path{{"WAYLAND_DISPLAY", dir + "/wayland-1"}, {"XDG_RUNTIME_DIR", {}}};
+                QVERIFY(!runCheck({"vemiro"}));
+            }
+            // Without WAYLAND_DISPLAY the toolkit connects to "wayland-0" in XDG_RUNTIME_DIR.
+            const QString zeroGone = QStringLiteral(
+                "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
+                "risponde.");
             Environment unset{{"WAYLAND_DISPLAY", {}}};
             QVERIFY(runCheck({"vemiro"}, &message));
-            QCOMPARE(secondLine(message),
-                     "Nessuno schermo disponibile (WAYLAND_DISPLAY non è impostata).");
+            QCOMPARE(QString::fromUtf8(secondLine(message)), zeroGone);
+            const UnixSocket zero(dir + "/wayland-0", true);
+            QVERIFY(zero.ready());
+            QVERIFY(!runCheck({"vemiro"}));
+            QVERIFY(!runCheck({"vemiro", "-platform", "wayland"}));
+            {
+                Environment noFolder{{"XDG_RUNTIME_DIR", {}}};
+                QVERIFY(runCheck({"vemiro", "-platform", "wayland"}, &message));
+                QCOMPARE(QString::fromUtf8(secondLine(message)), zeroGone);
+            }
+            {
+                // The default platforms try Wayland only where WAYLAND_DISPLAY is set.
+                Environment byDefault{{"QT_QPA_PLATFORM", {}}};
+                QVERIFY(runCheck({"vemiro"}, &message));
+                QCOMPARE(secondLine(message), "Nessuno schermo disponibile (DISPLAY e "
+                                              "WAYLAND_DISPLAY non sono impostate).");
+            }
         }
         if (toolkitHasWayland())
             QSKIP("the toolkit's Wayland plugin is installed on this machine");
@@ -481,6 +560,99 @@ private slots:
         // The plugin folder given as an argument counts as the toolkit's own.
         QVERIFY(
             !runCheck({"vemiro", "-platformpluginpath", FAKE_WAYLAND_PLUGIN_PATH "/platforms"}));
+    }
+
+    // Without WAYLAND_DISPLAY, a Wayland platform asked for by name connects to "wayland-0", as
+    // the toolkit does; the default platforms do not try it.
+    void waylandZeroCountsForWaylandAskedByName()
+    {
+        const DisplayFacts zero =
+            waylandUnset(facts(State::silent, State::notNamed), State::answers);
+        QVERIFY(!vemiro::displayMissing(asked("wayland"), zero));
+        QVERIFY(!vemiro::displayMissing(asked("wayland-egl;wayland"), zero));
+        QVERIFY(!vemiro::displayMissing(asked("wayland;xcb"), zero));
+        QVERIFY(vemiro::displayMissing(asked({}), zero));
+        QVERIFY(vemiro::displayMissing(asked("xcb"), zero));
+        QVERIFY(vemiro::displayMissing(asked("wayland-egl"), zero)); // without its plugin
+    }
+
+    // The plugins' descriptions are read at most once, and only where a Wayland display is tried
+    // or only Wayland is asked for: never at an X desktop, nor for a platform needing no display.
+    void pluginsReadOnlyWhereWaylandIsTried_data()
+    {
+        QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM
+        QTest::addColumn<QByteArray>("wayland");  // WAYLAND_DISPLAY
+        QTest::addColumn<QByteArray>("display");  // DISPLAY
+        QTest::addColumn<bool>("read");
+        const QByteArray live = "wayland-1";
+        const QByteArray leftBehind = "wayland-3";
+        QTest::newRow("X display gone")
+            << QByteArray() << QByteArray() << QByteArray(":98") << false;
+        QTest::newRow("nothing named") << QByteArray() << QByteArray() << QByteArray() << false;
+        QTest::newRow("X11 asked for beside Wayland")
+            << QByteArray("xcb") << live << QByteArray(":98") << false;
+        QTest::newRow("off screen") << QByteArray("offscreen") << live << QByteArray() << false;
+        QTest::newRow("Wayland session") << QByteArray() << live << QByteArray() << true;
+        QTest::newRow("Wayland session, both gone")
+            << QByteArray() << leftBehind << QByteArray(":98") << true;
+        QTest::newRow("Wayland asked for")
+            << QByteArray("wayland") << QByteArray() << QByteArray() << true;
+    }
+    void pluginsReadOnlyWhereWaylandIsTried()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, display);
+        QFETCH(bool, read);
+        if (!display.isEmpty() && x11Display98Exists())
+            QSKIP("an X display :98 exists on this machine");
+        QTemporaryDir runtime;
+        const QByteArray dir = QFile::encodeName(runtime.path());
+        const UnixSocket live(dir + "/wayland-1", true);
+        const UnixSocket leftBehind(dir + "/wayland-3", false);
+        QVERIFY(live.ready() && leftBehind.ready());
+        Environment session{{"QT_QPA_PLATFORM", platform},
+                            {"XDG_RUNTIME_DIR", dir},
+                            {"WAYLAND_DISPLAY", wayland},
+                            {"DISPLAY", display}};
+        int reads = 0;
+        runCheck({"vemiro"}, nullptr, &reads);
+        QCOMPARE(reads, read ? 1 : 0);
+    }
+
+    // An X server resetting as the program connects closes the connection before the program's
+    // first write: the display does not answer, and the program lives on to say so, its handling
+    // of SIGPIPE and its signal mask as they were.
+    void resettingXServerDoesNotAnswer()
+    {
+        QTemporaryDir folder;
+        const ResettingXServer server(QFile::encodeName(folder.path()));
+        QVERIFY(server.ready());
+        Environment session{{"DISPLAY", server.display()},
+                            {"XAUTHORITY", server.authority()},
+                            {"WAYLAND_DISPLAY", {}},
+                            {"QT_QPA_PLATFORM", {}}};
+        // As a program starts: the signal would end it.
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        struct sigaction saved = {};
+        QCOMPARE(sigaction(SIGPIPE, &byDefault, &saved), 0);
+        sigset_t maskBefore;
+        pthread_sigmask(SIG_BLOCK, nullptr, &maskBefore);
+        QString message;
+        const bool missing = runCheck({"vemiro"}, &message);
+        struct sigaction after = {};
+        sigaction(SIGPIPE, &saved, &after);
+        sigset_t maskAfter;
+        sigset_t pending;
+        pthread_sigmask(SIG_BLOCK, nullptr, &maskAfter);
+        sigpending(&pending);
+        QVERIFY(missing);
+        QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo \"" +
+                                          server.display() + "\" (DISPLAY) non risponde.");
+        QVERIFY(after.sa_handler == SIG_DFL);
+        QCOMPARE(sigismember(&maskAfter, SIGPIPE), sigismember(&maskBefore, SIGPIPE));
+        QCOMPARE(sigismember(&pending, SIGPIPE), 0);
     }
 
     // The -platform argument outranks the environment, as it does for the toolkit; a display

@@ -1,4 +1,5 @@
 #include "displaycheck/displaycheck.h"
+#include "resettingxserver.h"
 #include "unixsocket.h"
 
 #include <QDir>
@@ -276,7 +277,8 @@ private slots:
     // A display the toolkit cannot use gets the program's own message, which names it and what
     // named it, as typed; Wayland asked for without the toolkit's plugin gets one naming what
     // asked for it, WAYLAND_DISPLAY set or not. With the plugin (a stand-in here), Wayland asked
-    // for without WAYLAND_DISPLAY gets the message naming it.
+    // for without WAYLAND_DISPLAY gets the message naming "wayland-0", which the toolkit would
+    // connect to then, and which a compositor that ended left behind here.
     void displayTriedGetsTheMessage_data()
     {
         QTest::addColumn<QString>("display"); // DISPLAY
@@ -328,10 +330,14 @@ private slots:
             << QStringLiteral("%1") << waylandArgument << QByteArray() << false << false
             << QString(noWayland).replace(QStringLiteral("%3"),
                                           QStringLiteral("-platform wayland"));
-        QTest::newRow("Wayland asked for with its plugin, at an X desktop")
+        const QString zeroGone =
+            firstLine + QStringLiteral("Nessuno schermo disponibile: lo schermo \"wayland-0\" "
+                                       "(WAYLAND_DISPLAY) non risponde.\n");
+        QTest::newRow("Wayland asked for by QT_QPA_PLATFORM with its plugin, at an X desktop")
             << QStringLiteral("%1") << QStringList() << QByteArray("wayland") << false << true
-            << firstLine + QStringLiteral("Nessuno schermo disponibile (WAYLAND_DISPLAY non è "
-                                          "impostata).\n");
+            << zeroGone;
+        QTest::newRow("Wayland asked for by -platform with its plugin, at an X desktop")
+            << QStringLiteral("%1") << waylandArgument << QByteArray() << false << true << zeroGone;
     }
     void displayTriedGetsTheMessage()
     {
@@ -354,8 +360,11 @@ private slots:
         QTemporaryDir runtime;
         const QByteArray socket = QFile::encodeName(runtime.filePath(QStringLiteral("wayland-1")));
         const vemiro::testing::UnixSocket compositor(socket, true);
-        QVERIFY(compositor.ready());
+        const vemiro::testing::UnixSocket leftBehind(
+            QFile::encodeName(runtime.filePath(QStringLiteral("wayland-0"))), false);
+        QVERIFY(compositor.ready() && leftBehind.ready());
         QProcessEnvironment more;
+        more.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         if (waylandDisplay)
             more.insert(QStringLiteral("WAYLAND_DISPLAY"), QFile::decodeName(socket));
         if (waylandPlugin)
@@ -369,6 +378,28 @@ private slots:
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.process.exitCode() == 1, qPrintable(errors));
         QCOMPARE(errors, filledIn(message, server.display(), silent));
+    }
+
+    // An X server resetting as the program connects (its last client leaving that moment) closes
+    // the connection before the program writes: the program says the display does not answer
+    // and ends with exit code 1, not by SIGPIPE.
+    void resettingServerGetsTheMessage()
+    {
+        QTemporaryDir folder;
+        const vemiro::testing::ResettingXServer server(QFile::encodeName(folder.path()));
+        QVERIFY(server.ready());
+        QProcessEnvironment more;
+        more.insert(QStringLiteral("XAUTHORITY"), QFile::decodeName(server.authority()));
+        Program program(server.display(), {}, more);
+        QVERIFY(program.process.waitForFinished(startDeadline));
+        const QString errors = QString::fromLocal8Bit(program.process.readAllStandardError());
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.process.exitCode() == 1, qPrintable(errors));
+        QCOMPARE(errors,
+                 QStringLiteral("Vemiro ha bisogno di una sessione grafica: avviarlo dal desktop.\n"
+                                "Nessuno schermo disponibile: lo schermo \"%1\" (DISPLAY) non "
+                                "risponde.\n")
+                     .arg(QString::fromLatin1(server.display())));
     }
 
     // The server makes nothing in /tmp: no socket file, no folder for one, no lock file.
