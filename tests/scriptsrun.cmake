@@ -1,5 +1,6 @@
 # scripts/run passes its arguments on to the program as they were given, and starts it without a
-# display set only when they name one (or a platform, or ask for no window); otherwise it refuses
+# display set only when they name one (or a platform, or ask for no window), or the platform list
+# names Wayland, which the program tries without a display set; otherwise it refuses
 # at once, before any build. A copy of the script runs in a tree whose path holds a blank, with
 # stand-ins for the installing, the build and the program, which prints its arguments.
 # Usage: cmake -DSOURCE=<source folder> -DWORK=<folder> -P scriptsrun.cmake
@@ -28,6 +29,15 @@ expect_run(NAME "a platform named" EXIT 0
            TEXTS "started with: [-platform] [offscreen]\n")
 expect_run(NAME "the data check" EXIT 0 COMMAND ${no_display} ${tree}/scripts/run --verifica-dati
            TEXTS "started with: [--verifica-dati]\n")
+expect_run(NAME "Wayland asked for" EXIT 0
+           COMMAND ${no_display} QT_QPA_PLATFORM=wayland ${tree}/scripts/run
+           TEXTS "started with:" "!${refusal}")
+expect_run(NAME "X11, then Wayland asked for" EXIT 0
+           COMMAND ${no_display} QT_QPA_PLATFORM=xcb\;wayland ${tree}/scripts/run
+           TEXTS "started with:" "!${refusal}")
+expect_run(NAME "X11 asked for" EXIT 1
+           COMMAND ${no_display} QT_QPA_PLATFORM=xcb ${tree}/scripts/run
+           TEXTS "${refusal}" "!started with")
 expect_run(NAME "no display" EXIT 1 COMMAND ${no_display} ${tree}/scripts/run
            TEXTS "${refusal}" "!started with")
 expect_run(NAME "no display, other arguments" EXIT 1
