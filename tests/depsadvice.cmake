@@ -133,9 +133,16 @@ endforeach()
 file(REMOVE ${WORK}/bin/sudo)
 file(CREATE_LINK ${SOURCE} "${WORK}/my checkout" SYMBOLIC)
 # Each row: the folder, the line expected ("" where it holds the test's own folder), the command.
+# The command is handed to a shell word by word in single quotes, so that an empty word stays one
+# (CMake drops empty list items from a command line).
 function(names_itself folder expected)
+  set(command "")
+  foreach(word IN LISTS ARGN)
+    string(REPLACE "'" "'\\''" word "${word}")
+    string(APPEND command " '${word}'")
+  endforeach()
   execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH=${WORK}/bin
-                          /bin/sh ${ARGN}
+                          /bin/sh -c "exec /bin/sh${command}"
                   WORKING_DIRECTORY ${folder} RESULT_VARIABLE result OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
   message(STATUS "${ARGN} in ${folder}: exit ${result}\n${out}${err}")
@@ -164,6 +171,15 @@ names_itself(${SOURCE} "scripts/check-printout-pdf --self-check"
              scripts/check-printout-pdf --self-check)
 names_itself(${SOURCE} "scripts/check-printout-pdf 'my out' 'a b.docx' 'l'\\''ultimo.docx'"
              scripts/check-printout-pdf "my out" "a b.docx" "l'ultimo.docx")
+# Backslashes, which an echo that reads escapes would turn into other characters or stop at, and
+# an empty word.
+names_itself(${SOURCE} "scripts/check-printout-pdf 'C:\\temp\\new'"
+             scripts/check-printout-pdf "C:\\temp\\new")
+names_itself(${SOURCE} "scripts/check-printout-pdf out 'a\\cb'"
+             scripts/check-printout-pdf out "a\\cb")
+names_itself(${SOURCE} "scripts/check-printout-pdf out 'x\\\\y'"
+             scripts/check-printout-pdf out "x\\\\y")
+names_itself(${SOURCE} "scripts/check-printout-pdf '' out" scripts/check-printout-pdf "" out)
 names_itself(${SOURCE} "scripts/run -display :1" scripts/run -display :1)
 names_itself(${SOURCE} "scripts/run --display :1" scripts/run --display :1)
 expect_run(NAME "the printout check" EXIT 1 WORKING_DIRECTORY ${SOURCE}

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <memory>
 
 namespace vemiro::documentoword
@@ -74,11 +75,13 @@ QString reserveNewFile(const QDir& folder, const QString& base, QString* failure
             n == 1 ? base : base + QStringLiteral(" (") + digitsText(n) + QStringLiteral(")");
         const QString path = folder.filePath(name + QStringLiteral(".docx"));
         QFile file(path);
+        errno = 0;
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return path;
+        const int cause = errno;
         if (!file.exists()) {
             *failure = QStringLiteral("Impossibile creare il documento \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), writeFailure(path));
+                           .arg(QDir::toNativeSeparators(path), writeFailure(path, cause));
             return {};
         }
     }

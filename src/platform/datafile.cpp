@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include "buildsettings.h"
+#include "numbers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <unistd.h>
 
 namespace vemiro
 {
@@ -25,21 +30,74 @@ QString readFailure(const QString& path)
     return QStringLiteral("errore di lettura");
 }
 
-// Why a file could not be written.
-QString writeFailure(const QString& path)
+namespace
+{
+
+// A name too long for the file system, with the limit it passed. The folder is there (checked
+// before), so the long one is the file's own name or the whole path.
+QString nameTooLong(const QFileInfo& info)
+{
+    const qsizetype name = QFile::encodeName(info.fileName()).size();
+    const long nameLimit =
+        ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    const long longestName = nameLimit > 0 ? nameLimit : NAME_MAX;
+    if (name > longestName)
+        return QStringLiteral("il nome del file è troppo lungo (%1 byte, il sistema ne accetta "
+                              "al massimo %2)")
+            .arg(digitsText(name), digitsText(longestName));
+    const qsizetype path = QFile::encodeName(info.absoluteFilePath()).size();
+    if (path >= PATH_MAX) // the limit counts the NUL that ends the path
+        return QStringLiteral("il percorso del file è troppo lungo (%1 byte, il sistema ne "
+                              "accetta al massimo %2)")
+            .arg(digitsText(path), digitsText(PATH_MAX - 1));
+    return QStringLiteral("il nome del file è troppo lungo");
+}
+
+// A cause no text here names: neither the system's own words (not reliably Italian) nor a guess,
+// only its number and symbol, for whoever helps the user.
+QString otherWriteError(int errorNumber)
+{
+    if (errorNumber == 0)
+        return QStringLiteral("errore di scrittura");
+    const char* symbol = strerrorname_np(errorNumber);
+    const QString code =
+        symbol ? digitsText(errorNumber) + QStringLiteral(", ") + QString::fromLatin1(symbol)
+               : digitsText(errorNumber);
+    return QStringLiteral("errore di scrittura (errore di sistema %1)").arg(code);
+}
+
+} // namespace
+
+QString writeFailure(const QString& path, int errorNumber)
 {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
     if (!folder.exists())
         return QStringLiteral("la cartella non esiste");
     if (!folder.isDir())
-        return QStringLiteral("la cartella \"%1\" è un file, non una cartella")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
+        return QStringLiteral("la cartella \"%1\" è un file, non una cartella").arg(folderName);
     if (info.isDir())
         return QStringLiteral("esiste una cartella con questo nome");
-    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+    switch (errorNumber) {
+    case ENAMETOOLONG:
+        return nameTooLong(info);
+    case EROFS:
+        return QStringLiteral("la cartella \"%1\" si trova su un disco di sola lettura")
+            .arg(folderName);
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("errore di scrittura (il disco potrebbe essere pieno)");
+    default:
+        break;
+    }
+    // A file there but read-only is refused by the save itself, with no system call that fails.
+    if (info.exists() && !info.isWritable())
         return QStringLiteral("non si hanno i permessi per scriverlo");
-    return QStringLiteral("errore di scrittura (il disco potrebbe essere pieno)");
+    if (errorNumber == EACCES || errorNumber == EPERM || !folder.isWritable())
+        return QStringLiteral("non si hanno i permessi per scrivere nella cartella \"%1\"")
+            .arg(folderName);
+    return otherWriteError(errorNumber);
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, FileError* error)
@@ -57,12 +115,24 @@ std::optional<QByteArray> readWholeFile(const QString& path, FileError* error)
 std::optional<FileError> saveBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return FileError{QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file "
-                                        "precedente, se esisteva, non è stato modificato.")
-                             .arg(QDir::toNativeSeparators(path), writeFailure(path))};
+    // errno is cleared before each step: a call that succeeds may leave one behind from the
+    // system calls it made on the way.
+    errno = 0;
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved) {
+        errno = 0;
+        saved = file.write(bytes) == bytes.size();
     }
-    return std::nullopt;
+    if (saved) {
+        errno = 0;
+        saved = file.commit();
+    }
+    if (saved)
+        return std::nullopt;
+    const int cause = errno;
+    return FileError{QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file "
+                                    "precedente, se esisteva, non è stato modificato.")
+                         .arg(QDir::toNativeSeparators(path), writeFailure(path, cause))};
 }
 
 std::optional<FileError> saveItemFile(const QString& path, const ItemWriter& writer)

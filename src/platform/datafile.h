@@ -13,10 +13,15 @@ struct FileError {
     QString message;
 };
 
-// Why a file could not be read or written, in Italian ("il file non esiste", "non si hanno i
-// permessi per scriverlo", ...), worked out from the file and its folder.
+// Why a file could not be read, in Italian ("il file non esiste", ...), worked out from the file
+// and its folder.
 QString readFailure(const QString& path);
-QString writeFailure(const QString& path);
+
+// Why a file could not be written, in Italian: what the file and its folder show (a folder
+// missing, or a file in its place), else the cause the system gave, `errorNumber` (errno) as it
+// stood right after the call that failed: a name too long, a read-only disk, no permission, a
+// full disk. Every save and every printout says its failure through this one wording.
+QString writeFailure(const QString& path, int errorNumber);
 
 // Reads a whole file; the message names the file when it cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path, FileError* error);

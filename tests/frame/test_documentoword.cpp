@@ -2,6 +2,7 @@
 #include "docxreader.h"
 #include "filebytes.h"
 #include "frame/documentoword.h"
+#include "longnames.h"
 #include "scripted.h"
 #include "temporaryhome.h"
 
@@ -335,6 +336,57 @@ private slots:
             QCOMPARE(box.style, 48);
             QVERIFY2(box.prompt.contains(QDir::toNativeSeparators(folder)), qPrintable(box.prompt));
         }
+    }
+
+    // A printout whose path is longer than the system takes says so, with its length and the
+    // limit, whichever way it is saved, and nothing is written or opened.
+    void tooLongPathIsSaid_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("file");    // below the folder that holds "Stampe"
+        QTest::addColumn<QString>("message"); // "%1": the file's path
+        const QString limit = QStringLiteral(" byte, il sistema ne accetta al massimo 4095)");
+        const QString kept =
+            QStringLiteral(". Il file precedente, se esisteva, non è stato modificato.");
+        QTest::newRow("mostradocumento")
+            << "mostradocumento"
+            << "Stampe/Prova.docx"
+            << "Impossibile creare il documento \"%1\": il percorso del file è troppo lungo (4104" +
+                   limit + ".";
+        QTest::newRow("salvadocumento")
+            << "salvadocumento"
+            << "Stampe/Prova.docx"
+            << "Impossibile salvare il file \"%1\": il percorso del file è troppo lungo (4104" +
+                   limit + kept;
+        QTest::newRow("salvaeapri")
+            << "salvaeapri"
+            << "Prova.docx"
+            << "Impossibile salvare il file \"%1\": il percorso del file è troppo lungo (4097" +
+                   limit + kept;
+    }
+    void tooLongPathIsSaid()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        const QString levels = vemiro::testing::levelsReaching(dir.path(), 4086);
+        setOutputFolder(dir.path(), levels + QStringLiteral("/Stampe"));
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(12, QStringLiteral("stampa"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        const bool done = savedBy(way);
+        const QString path = dir.filePath(levels + u'/' + file);
+        QStringList left; // files in the two folders where the ways write
+        for (const QString& folder : {levels, levels + QStringLiteral("/Stampe")})
+            left += QDir(dir.filePath(folder)).entryList(QDir::Files | QDir::Hidden);
+        QDir(dir.filePath(levels.section(u'/', 0, 0))).removeRecursively();
+
+        QVERIFY(!done);
+        QVERIFY(desktop.documents.isEmpty());
+        QCOMPARE(boxes.prompts(), QStringList{message.arg(path)});
+        QCOMPARE(boxes.shown[0].style, 48);
+        QCOMPARE(left, QStringList());
     }
 
     // Each way a printout is saved, in the documents folder the desktop names: the printouts make

@@ -1,4 +1,5 @@
 // Data files: why a read or save failed, files found by name, the documents folder made.
+#include "longnames.h"
 #include "platform/datafile.h"
 #include "temporaryhome.h"
 
@@ -6,9 +7,23 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 using namespace vemiro;
 using namespace vemiro::testing;
+
+namespace
+{
+
+// A folder "cartella" and a file "file" in the temporary folder.
+void makeFolderAndFile(const QTemporaryDir& dir)
+{
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cartella")));
+    QFile file(dir.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
 
 // The reasons given for a file that cannot be read or written are Italian, whatever the system's
 // own language.
@@ -17,56 +32,104 @@ class TestDatafile : public QObject
     Q_OBJECT
 
 private slots:
-    void reasons_data()
+    void readReasons_data()
     {
         QTest::addColumn<QString>("place"); // relative to a temporary folder
-        QTest::addColumn<QString>("readReason");
-        QTest::addColumn<QString>("writeReason");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("missing file") << "assente"
-                                      << "il file non esiste"
-                                      << "errore di scrittura (il disco potrebbe essere pieno)";
+                                      << "il file non esiste";
         QTest::newRow("a folder") << "cartella"
-                                  << "è una cartella, non un file"
-                                  << "esiste una cartella con questo nome";
+                                  << "è una cartella, non un file";
         QTest::newRow("missing folder") << "nessuna/assente"
-                                        << "il file non esiste"
-                                        << "la cartella non esiste";
-        // "%1" stands for the temporary folder.
+                                        << "il file non esiste";
         QTest::newRow("folder a file") << "file/assente"
-                                       << "il file non esiste"
-                                       << "la cartella \"%1/file\" è un file, non una cartella";
+                                       << "il file non esiste";
     }
-
-    void reasons()
+    void readReasons()
     {
         QFETCH(QString, place);
-        QFETCH(QString, readReason);
-        QFETCH(QString, writeReason);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cartella")));
-        QFile file(dir.filePath(QStringLiteral("file")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        makeFolderAndFile(dir);
         const QString path = dir.filePath(place);
-        QCOMPARE(readFailure(path), readReason);
-        QCOMPARE(writeFailure(path),
-                 QString(writeReason).replace(QStringLiteral("%1"), dir.path()));
-
+        QCOMPARE(readFailure(path), reason);
         FileError error;
         QVERIFY(!readWholeFile(path, &error));
         QCOMPARE(error.message, QStringLiteral("Impossibile aprire il file \"%1\": %2.")
-                                    .arg(QDir::toNativeSeparators(path), readReason));
+                                    .arg(QDir::toNativeSeparators(path), reason));
     }
 
-    void failedSaveSaysWhy()
+    // A write names what the folders show, else the cause the system gave. The causes a test
+    // can make for anyone (a folder missing or a file in its place, a name or a path too long)
+    // are also made for real, through a save that must fail with that reason and leave nothing;
+    // a read-only disk, no permission (never refused to root by permission bits), a full disk or
+    // anything else are given as the system's number.
+    void writeReasons_data()
     {
+        QTest::addColumn<QString>("place"); // relative to a temporary folder
+        QTest::addColumn<int>("errorNumber");
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<QString>("reason"); // "%1" stands for the temporary folder
+        QTest::newRow("a folder") << "cartella" << EISDIR << true
+                                  << "esiste una cartella con questo nome";
+        QTest::newRow("missing folder")
+            << "nessuna/assente" << ENOENT << true << "la cartella non esiste";
+        QTest::newRow("folder a file") << "file/assente" << ENOTDIR << true
+                                       << "la cartella \"%1/file\" è un file, non una cartella";
+        QTest::newRow("name too long")
+            << tooLongName() << ENAMETOOLONG << true
+            << "il nome del file è troppo lungo (300 byte, il sistema ne accetta al massimo 255)";
+        QTest::newRow("name too long in accented letters")
+            << QString(150, u'à') << ENAMETOOLONG << true
+            << "il nome del file è troppo lungo (300 byte, il sistema ne accetta al massimo 255)";
+        QTest::newRow("path too long")
+            << "%deep/dati" << ENAMETOOLONG << true
+            << "il percorso del file è troppo lungo (4099 byte, il sistema ne accetta al "
+               "massimo 4095)";
+        QTest::newRow("read-only disk") << "assente" << EROFS << false
+                                        << "la cartella \"%1\" si trova su un disco di sola "
+                                           "lettura";
+        QTest::newRow("no permission")
+            << "assente" << EACCES << false
+            << "non si hanno i permessi per scrivere nella cartella \"%1\"";
+        QTest::newRow("not permitted")
+            << "assente" << EPERM << false
+            << "non si hanno i permessi per scrivere nella cartella \"%1\"";
+        QTest::newRow("other cause")
+            << "assente" << EIO << false << "errore di scrittura (errore di sistema 5, EIO)";
+        QTest::newRow("no cause given") << "assente" << 0 << false << "errore di scrittura";
+        QTest::newRow("disk full") << "assente" << ENOSPC << false
+                                   << "errore di scrittura (il disco potrebbe essere pieno)";
+        QTest::newRow("quota exceeded") << "assente" << EDQUOT << false
+                                        << "errore di scrittura (il disco potrebbe essere pieno)";
+    }
+    void writeReasons()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, errorNumber);
+        QFETCH(bool, real);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("nessuna/Vemiro-dati-x"));
-        const auto error = saveBytes(path, "dati");
+        makeFolderAndFile(dir);
+        if (place.startsWith(QStringLiteral("%deep"))) {
+            const QString levels = levelsReaching(dir.path(), 4094);
+            QVERIFY(QDir(dir.path()).mkpath(levels));
+            place.replace(QStringLiteral("%deep"), levels);
+        }
+        const QString path = dir.filePath(place);
+        reason.replace(QStringLiteral("%1"), dir.path());
+        QCOMPARE(writeFailure(path, errorNumber), reason);
+        if (!real)
+            return;
+        const std::optional<FileError> error = saveBytes(path, "dati");
         QVERIFY(error);
-        QVERIFY2(error->message.contains(QStringLiteral("la cartella non esiste")),
-                 qPrintable(error->message));
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(error->message, QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file "
+                                                "precedente, se esisteva, non è stato modificato.")
+                                     .arg(QDir::toNativeSeparators(path), reason));
+        // Nothing is left behind, not even the save's temporary file.
+        const QString folder = QFileInfo(path).absolutePath();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 folder == dir.path() ? QStringList{"file"} : QStringList());
     }
 
     // A program installed under any prefix (here <root>/prefix/bin) finds the data installed

@@ -2,6 +2,7 @@
 // that changes nothing, and when the save asks for a file name.
 #include "datifixture.h"
 #include "filebytes.h"
+#include "longnames.h"
 
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
@@ -501,16 +502,35 @@ private slots:
         QCOMPARE(f.boxes.lastPrompt(), QStringLiteral("I dati sono stati immessi correttamente."));
     }
 
+    // A save that fails says why, naming the file chosen, and the window does not take that
+    // file for its own.
+    void failedWriteIsReported_data()
+    {
+        QTest::addColumn<QString>("name"); // chosen in the save dialog, in the temporary folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "manca/Vemiro-dati-aurora"
+                                        << "la cartella non esiste";
+        QTest::newRow("name too long")
+            << "Vemiro-dati-" + tooLongName()
+            << "il nome del file è troppo lungo (312 byte, il sistema ne accetta al massimo 255)";
+    }
     void failedWriteIsReported()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         DatiWindow f;
         f.show(sevenUnits());
-        f.w->nomefile = dir.filePath(QStringLiteral("manca/Vemiro-dati-aurora"));
+        const QString path = dir.filePath(name);
+        f.dialogs.files << path;
         f.w->salva_Click();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].style, style::Critical);
-        QVERIFY(f.boxes.shown[0].prompt.contains(QStringLiteral("Vemiro-dati-aurora")));
-        QVERIFY(!QFile::exists(f.w->nomefile));
+        QCOMPARE(f.boxes.shown[0].prompt,
+                 QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file precedente, se "
+                                "esisteva, non è stato modificato.")
+                     .arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(f.w->nomefile, QString());
+        QVERIFY(!QFile::exists(path));
     }
 
 private:

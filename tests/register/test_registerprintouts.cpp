@@ -1,5 +1,6 @@
 // The register printouts: unit tables, the millesimal table, the complete one, failures.
 #include "datifixture.h"
+#include "longnames.h"
 #include "platform/controls.h"
 #include "printoutfixture.h"
 #include "temporaryhome.h"
@@ -459,6 +460,28 @@ private slots:
         QVERIFY(run.desktop.documents.isEmpty());
         QVERIFY(!run.probe.passoTexts.contains(shown));
         QVERIFY(QDir(home.path(QStringLiteral("mnt/nas"))).isEmpty());
+    }
+
+    // A printout whose path is longer than the system takes says so, with the path's length and
+    // the limit, writes nothing and shows no success text.
+    void tooLongPathIsSaid()
+    {
+        fillRegister(3, threeRooms);
+        PrintoutRun run;
+        const QString levels = levelsReaching(run.folder.path(), 4070);
+        documentoword::setOutputFolder(run.folder.path(), levels);
+        stampatabellamillesimi(run.probe.window());
+        const QString path =
+            run.folder.filePath(levels + QStringLiteral("/Tabella millesimale - Roma.docx"));
+        QCOMPARE(run.boxes.prompts(),
+                 QStringList(QStringLiteral("Impossibile creare il documento \"%1\": il percorso "
+                                            "del file è troppo lungo (4102 byte, il sistema ne "
+                                            "accetta al massimo 4095).")
+                                 .arg(path)));
+        QVERIFY(run.desktop.documents.isEmpty());
+        QVERIFY(!run.probe.passoTexts.contains(shown));
+        QCOMPARE(QDir(run.folder.filePath(levels)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     // A document that cannot be opened is reported, and no success text follows.
