@@ -46,7 +46,6 @@ void cancellaspese(seriespese& s, registrocondominio& reg)
     for (int k = 1; k <= seriespese::maxcondomini; ++k) {
         reg.nomecondomino[k] = empty;
         reg.indirizzo[k] = empty;
-        reg.millesimi[k] = Value(0);
         for (UnitValues<Value>* field : {&s.totaleprogressivo, &s.sollecito, &s.percentuale,
                                          &s.piano, &s.riscaldamento, &s.dueterzi, &s.quota})
             (*field)[k] = empty;
@@ -58,8 +57,15 @@ void cancellaspese(seriespese& s, registrocondominio& reg)
         s.descrizionespesa[n] = empty;
         s.datespesa[n] = empty;
     }
+    azzeramillesimi(reg);
     reg.nomecondominio = empty;
     reg.numerocondomini = 0;
+}
+
+void azzeramillesimi(registrocondominio& reg)
+{
+    for (int k = 1; k <= seriespese::maxcondomini; ++k)
+        reg.millesimi[k] = Value(0);
 }
 
 unsigned long long nuovocaricamento(seriespese& s)

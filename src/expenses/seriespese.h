@@ -123,6 +123,9 @@ double sommariscaldamento(const registrocondominio& reg, int unit);
 // marks and the calculation type is reset, together with the register part that expense files
 // carry (name, unit count, owners, addresses, millesimi).
 void cancellaspese(seriespese& s, registrocondominio& reg);
+// Every unit's property millesimi the number 0, as the expense window's clearing leaves them:
+// the data check does not count them as missing.
+void azzeramillesimi(registrocondominio& reg);
 
 // The calculation type a value names, by the one rule of the distribution, of every printout
 // and of the file reader: its number rounded half to even (1,5 names 2, 3,5 names 4, 0,6

@@ -343,6 +343,8 @@ void spese::cancella_Click()
     VScroll1->setValue(1);
     if (RegisterCommands* dati = registerCommands())
         dati->cancella_Click();
+    // The register's own clearing leaves the millesimi of a new register, never set.
+    azzeramillesimi(registro());
     // The state now holds this window's empty expense, of the register emptied with it: whatever
     // another window loaded is gone.
     caricamento = serieazzerata(serie());

@@ -150,6 +150,11 @@ void emptyEntries(registrocondominio& reg)
                 (reg.*field.values).set(i, j, empty);
         }
         reg.numerolocali[i] = Value(0);
+        // A unit without rooms keeps its millesimi through the computation: left here, those of
+        // the condominium cleared would pass to a unit typed next as its own.
+        reg.millesimi[i] = Value();
+        reg.millesimiuso[i] = 0;
+        reg.millesimiscale[i] = 0;
     }
     reg.nomecondominio = empty;
     reg.numerocondomini = 0;

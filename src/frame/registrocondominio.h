@@ -281,8 +281,9 @@ std::uint64_t registerGeneration();
 void markRegisterReplaced();
 
 // Empties the entries as the register window's clear command does: the unit inputs and the
-// rooms in use become empty texts, the room counts 0, the name empty and the unit count 0.
-// The millesimi, the computed unit tables and the heating basis are kept.
+// rooms in use become empty texts, the room counts 0, the name empty and the unit count 0; the
+// property, use and stairs millesimi are as at start (never set, 0 and 0). The floor totals,
+// the virtual surfaces of the units and the heating basis are kept.
 void emptyEntries(registrocondominio& reg);
 
 } // namespace vemiro

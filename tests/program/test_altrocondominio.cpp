@@ -237,6 +237,34 @@ private slots:
         QCOMPARE(borea.unita[3].quota, Value(QStringLiteral("200,00")));
     }
 
+    // A unit typed without rooms, in a program just started or after Aurora (600 and 400
+    // millesimi) was read and the register window cleared: the expense window reached from the
+    // register shows it with no millesimi of property or of use.
+    void unitTypedAfterTheRegisterClearedHasNoMillesimi_data()
+    {
+        QTest::addColumn<bool>("auroraCleared");
+        QTest::newRow("program just started") << false;
+        QTest::newRow("Aurora read and cleared") << true;
+    }
+    void unitTypedAfterTheRegisterClearedHasNoMillesimi()
+    {
+        QFETCH(bool, auroraCleared);
+        TwoCondominiums program;
+        if (auroraCleared) {
+            program.openRegister(QStringLiteral("Aurora"));
+            program.register_->run(QStringLiteral("cancella_Click"));
+        }
+        typeAtEnd(program.register_->nomcond[1], QStringLiteral("Test Uno"));
+        typeAtEnd(program.register_->pian[1], QStringLiteral("1"));
+        spese* w = program.reach<spese>(2, false);
+        QVERIFY(w);
+        QCOMPARE(w->tot->text(), QStringLiteral("1"));
+        QCOMPARE(w->nomcond[1]->text(), QStringLiteral("Test Uno"));
+        QCOMPARE(w->mill[1]->text(), QString());
+        QCOMPARE(w->pian[1]->text(), QStringLiteral("0,000"));
+        QVERIFY(registro().millesimi[1].isUnset());
+    }
+
     // Aurora's expense read in the payments window, the window closed, Borea read: the payments
     // window built again, or built for the first time after an expense window showed Aurora,
     // shows Borea's owners with no share and no date, and takes no date before a series is

@@ -62,6 +62,21 @@ inline registrocondominio makeRegister(const QString& name, const QList<UnitEntr
     return reg;
 }
 
+// The first unit whose property, use or stairs millesimi differ between two registers, named;
+// empty when they agree. Values compare by kind too: never set is not the empty text.
+inline QString firstMillesimiDifference(const registrocondominio& a, const registrocondominio& b)
+{
+    for (int i = 1; i <= registrocondominio::maxcondomini; ++i) {
+        if (a.millesimi[i] != b.millesimi[i])
+            return QStringLiteral("millesimi of unit %1: %2").arg(i).arg(a.millesimi[i].toText());
+        if (a.millesimiuso[i] != b.millesimiuso[i])
+            return QStringLiteral("millesimiuso of unit %1: %2").arg(i).arg(a.millesimiuso[i]);
+        if (a.millesimiscale[i] != b.millesimiscale[i])
+            return QStringLiteral("millesimiscale of unit %1: %2").arg(i).arg(a.millesimiscale[i]);
+    }
+    return {};
+}
+
 // The register window, loaded and shown over an empty register, with scripted boxes and
 // dialogs; unloaded again at the end.
 class DatiWindow

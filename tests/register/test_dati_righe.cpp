@@ -234,9 +234,12 @@ private slots:
         f.w->nomefile = QStringLiteral("/tmp/Vemiro-dati-aurora");
         f.w->Option1[2]->click();
         f.w->VScroll1->setValue(3);
-        const Value millesimi3 = registro().millesimi[3];
-        const double uso3 = registro().millesimiuso[3];
-        const double scale3 = registro().millesimiscale[3];
+        QVERIFY(!registro().millesimi[3].isBlank());
+        QVERIFY(registro().millesimiuso[3] != 0);
+        // A unit place past the units in use holds millesimi too.
+        registro().millesimi[500] = Value(QStringLiteral("125"));
+        registro().millesimiuso[500] = 80;
+        registro().millesimiscale[500] = 102.5;
         const double piano3 = registro().totalepiano[3];
         // A room place above unit 4's two rooms, outside its count.
         registro().superficielocale.set(4, 5, Value(QStringLiteral("7")));
@@ -250,11 +253,12 @@ private slots:
             QCOMPARE(registro().numerolocali[i], Value(0));
             QVERIFY(roomNames(i).isEmpty());
         }
-        // Kept: the per-unit millesimi, the room places above each count, the heating basis
-        // and the file name.
-        QCOMPARE(registro().millesimi[3], millesimi3);
-        QCOMPARE(registro().millesimiuso[3], uso3);
-        QCOMPARE(registro().millesimiscale[3], scale3);
+        // Every unit place's property, use and stairs millesimi are those of a register just
+        // started.
+        const QString left = firstMillesimiDifference(registro(), registrocondominio());
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+        // Kept: the floor totals, the room places above each count, the heating basis and the
+        // file name.
         QCOMPARE(registro().totalepiano[3], piano3);
         QCOMPARE(registro().superficielocale(4, 5), Value(QStringLiteral("7")));
         QCOMPARE(registro().criterioriscaldamento, Value(2));
