@@ -41,7 +41,8 @@ set(body_empty "cp '${WORK}/json/none.json' \"$out\"")
 set(body_crash "ulimit -c 0; kill -SEGV $$")
 set(body_fails "cp '${WORK}/json/ran.json' \"$out\"; exit 3")
 set(body_hang "sleep 600 & echo $! >'${WORK}/hang.pid'; wait")
-# Asked to stop (TERM), it and its child go on: only a kill ends them.
+# Asked to stop (TERM), it and its child go on: only a kill ends them. It writes its child's number
+# once it ignores the request.
 set(body_ignoreterm "trap '' TERM; sleep 600 & echo $! >'${WORK}/hang.pid'; wait")
 # Its results are sound, but a child it started goes on after it, holding the run's output and
 # ignoring the request to stop.
@@ -149,14 +150,43 @@ foreach(fault
 endforeach()
 
 # The whole process group is stopped at the limit; what ignores the request is killed a moment
-# later (without that, the run would wait for the program however long it takes).
+# later (without that, the run would wait for the program however long it takes), and only the
+# program stopped is named. A run counts only when the stand-in wrote its child's number before
+# the limit, which it does only once it runs as it stands for (ignoring the request to stop, for
+# ignoreterm), and the sound program before it finished within the limit: on a busy machine
+# either may take longer, the stand-in then ends as any program would, and the run proves
+# nothing. It is then run again with a limit twice as long.
+function(expect_time_limit kind limit)
+  foreach(try RANGE 4)
+    if(try GREATER 0)
+      math(EXPR limit "${limit} * 2")
+    endif()
+    set(case "time limit ${limit} s (${kind})")
+    file(REMOVE ${WORK}/hang.pid)
+    expect_run(NAME ${case} EXIT 1 WORKING_DIRECTORY ${WORK} OUTPUT output
+               COMMAND ${RUN_ONCE} --time-limit ${limit} ${kind}
+               TEXTS "bench_${kind}: did not finish within ${limit} s")
+    set(started FALSE)
+    if(EXISTS ${WORK}/hang.pid)
+      set(started TRUE)
+    endif()
+    expect_nothing_left(${case})
+    string(FIND "${output}" "bench_ran: did not finish within ${limit} s" slow)
+    if(started AND slow EQUAL -1)
+      string(FIND "${output}" "benchmark programs that failed: bench_${kind}\n" named)
+      if(named EQUAL -1)
+        message(FATAL_ERROR "${case}: expected only bench_${kind} named as failed")
+      endif()
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${kind}: the stand-in did not start its child, or the sound program did"
+                      " not finish, within ${limit} s")
+endfunction()
 build_folder(hang ran hang)
-expect("time limit" "--time-limit;2;hang" 1 "bench_hang: did not finish within 2 s"
-       "benchmark programs that failed: bench_hang\n")
+expect_time_limit(hang 2)
 build_folder(ignoreterm ran ignoreterm)
-expect("time limit, stop ignored" "--time-limit;1;ignoreterm" 1
-       "bench_ignoreterm: did not finish within 1 s"
-       "benchmark programs that failed: bench_ignoreterm\n")
+expect_time_limit(ignoreterm 1)
 
 # A time limit that is not a whole number of seconds from 1 is refused before anything runs (0
 # would tell timeout to set none).
