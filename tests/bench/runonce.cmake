@@ -1,9 +1,10 @@
 # bench/run-once on build folders of stand-in programs: each fault fails the run naming the
 # program and why, a sound folder passes, and nothing is left in the temporary folder or running,
 # also when a program leaves a child behind, is stopped at the time limit (ignoring the request
-# to stop, too) or the run itself is stopped by a signal. The folders are given relative to the
-# current folder, which is not the repository's. The list of programs is read line by line, and
-# a name that is not a file name of the build's bench/ never runs anything.
+# to stop, too) or the run itself is stopped by a signal. The folders, and once the temporary
+# folder, are given relative to the current folder, which is not the repository's. The list of
+# programs is read line by line, and a name that is not a file name of the build's bench/ never
+# runs anything.
 # Usage: cmake -DRUN_ONCE=<bench/run-once> -DWORK=<folder> -P runonce.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -116,20 +117,29 @@ build_folder(sound ran ran2)
 file(COPY_FILE ${WORK}/sound/bench/bench_ran ${WORK}/sound/bench/bench_ran2)
 # An empty line is skipped; the last line may lack its line end.
 file(WRITE ${WORK}/sound/bench/programs.txt "bench_ran\n\nbench_ran2")
-expect("sound" "sound" 0 "all 2 benchmark programs ran every benchmark\n")
-# Each program's home and temporary files are inside the run's own folder, which the run
-# removes even when a program was killed and could not remove its home itself.
-file(STRINGS ${WORK}/seen seen)
-list(LENGTH seen count)
-foreach(line ${seen})
-  set(inside "${WORK}/tmp/vemiro-run-once[^/ ]*/tmp")
-  if(NOT line MATCHES "^${inside}/[^ ]+ ${inside}(/[^ ]+)?$")
-    message(FATAL_ERROR "a program ran with its home and temporary folder at ${line}")
+# Each program's home and temporary files are inside the run's own folder in the temporary
+# folder, which the run removes even when a program was killed and could not remove its home
+# itself.
+function(expect_sound case)
+  file(REMOVE ${WORK}/seen)
+  expect(${case} "sound" 0 "all 2 benchmark programs ran every benchmark\n")
+  file(STRINGS ${WORK}/seen seen)
+  list(LENGTH seen count)
+  foreach(line ${seen})
+    set(inside "${WORK}/tmp/vemiro-run-once[^/ ]*/tmp")
+    if(NOT line MATCHES "^${inside}/[^ ]+ ${inside}(/[^ ]+)?$")
+      message(FATAL_ERROR "${case}: a program ran with its home and temporary folder at ${line}")
+    endif()
+  endforeach()
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "${case}: the stand-ins saw ${count} homes")
   endif()
-endforeach()
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "the stand-ins saw ${count} homes")
-endif()
+endfunction()
+expect_sound("sound")
+# A relative temporary folder is the one in the folder the run was started in.
+set(ENV{TMPDIR} tmp)
+expect_sound("sound, relative TMPDIR")
+set(ENV{TMPDIR} ${WORK}/tmp)
 
 # A child left running is stopped with the program's whole process group; the run's output,
 # which the child holds, then ends too, so the run returns.
