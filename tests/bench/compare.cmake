@@ -62,7 +62,9 @@ endfunction()
 
 # The stand-in project. Each benchmark program prints Google Benchmark's JSON for the benchmark
 # asked, its time the library's speed() (faster() for the register), so each build reports its
-# own.
+# own, times 1, 1.1 or 1.2 in turn from one call of the benchmark to the next, so the rounds
+# differ. Where the turn starts depends on the time, so the two builds' rounds go in different
+# orders and each round's ratio differs from the ratio of the medians.
 file(WRITE ${repo}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
 project(Standin LANGUAGES CXX)
 add_subdirectory(src)
@@ -92,6 +94,18 @@ inline int report(int argc, char** argv, double ms)
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--benchmark_filter=^", 20) == 0)
             name.assign(argv[i] + 20, std::strlen(argv[i] + 20) - 1);
+    const std::string counter = std::string(argv[0]) + "." + name + ".calls";
+    int calls = 0;
+    if (std::FILE* file = std::fopen(counter.c_str(), "r")) {
+        if (std::fscanf(file, "%d", &calls) != 1)
+            calls = 0;
+        std::fclose(file);
+    }
+    if (std::FILE* file = std::fopen(counter.c_str(), "w")) {
+        std::fprintf(file, "%d", calls + 1);
+        std::fclose(file);
+    }
+    ms *= 1 + (calls + static_cast<int>(ms)) % 3 / 10.0;
     std::printf("{\"benchmarks\": [{\"name\": \"%s\", \"real_time\": %g}]}\n", name.c_str(), ms);
     return 0;
 }
@@ -142,14 +156,20 @@ foreach(base ${uses_faster} ${faster} ${other_files} main)
   expect_nothing_built("--check-only ${base}")
 endforeach()
 
-# Compared: both built, the rounds run, each benchmark reported with the two times and their
-# ratio.
+# Compared: both built, the rounds run, each benchmark reported with the two median times, their
+# ratio, and the range of each over the rounds (base 4.4, 4.8, 4.0 against 2.4, 2.0, 2.2 for the
+# data window's), in columns as wide as the longest name needs.
 find_program(python_program python3)
 if(python_program)
-  compare("--rounds;2;${uses_faster}" 0
-          "BM_keystrokeInRoomCell           base    4.000 ms   this    2.000 ms   ratio  0.50"
-          "BM_keystrokeInRoomCellHeatingChosen base    4.000 ms   this    2.000 ms   ratio  0.50"
-          "BM_calcolamillesimi              base    2.000 ms   this    1.000 ms   ratio  0.50")
+  string(CONCAT dati "base    4.400 ms   (4.000-4.800)   this    2.200 ms   (2.000-2.400)"
+         "   ratio  0.50 (0.42-0.55)\n")
+  string(CONCAT register "base    2.200 ms   (2.000-2.400)   this    1.100 ms   (1.000-1.200)"
+         "   ratio  0.50 (0.45-0.60)\n")
+  compare("--rounds;3;${uses_faster}" 0
+          "\ntimes in ms, the median of 3 rounds (fastest-slowest); ratio this/base of the"
+          "\nBM_keystrokeInRoomCell               ${dati}"
+          "\nBM_keystrokeInRoomCellHeatingChosen  ${dati}"
+          "\nBM_calcolamillesimi                  ${register}")
 else()
   message(STATUS "no python3: the comparison itself was not run")
 endif()

@@ -1,9 +1,10 @@
 # bench/run-once on build folders of stand-in programs: each fault fails the run naming the
 # program and why, a sound folder passes, and nothing is left in the temporary folder or running,
 # also when a program leaves a child behind, is stopped at the time limit (ignoring the request
-# to stop, too) or the run itself is stopped by a signal. The folders are given relative to the
-# current folder, which is not the repository's. The list of programs is read line by line, and
-# a name that is not a file name of the build's bench/ never runs anything.
+# to stop, too) or the run itself is stopped by a signal. The folders, and once the temporary
+# folder, are given relative to the current folder, which is not the repository's. The list of
+# programs is read line by line, and a name that is not a file name of the build's bench/ never
+# runs anything.
 # Usage: cmake -DRUN_ONCE=<bench/run-once> -DWORK=<folder> -P runonce.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -41,7 +42,8 @@ set(body_empty "cp '${WORK}/json/none.json' \"$out\"")
 set(body_crash "ulimit -c 0; kill -SEGV $$")
 set(body_fails "cp '${WORK}/json/ran.json' \"$out\"; exit 3")
 set(body_hang "sleep 600 & echo $! >'${WORK}/hang.pid'; wait")
-# Asked to stop (TERM), it and its child go on: only a kill ends them.
+# Asked to stop (TERM), it and its child go on: only a kill ends them. It writes its child's number
+# once it ignores the request.
 set(body_ignoreterm "trap '' TERM; sleep 600 & echo $! >'${WORK}/hang.pid'; wait")
 # Its results are sound, but a child it started goes on after it, holding the run's output and
 # ignoring the request to stop.
@@ -115,20 +117,29 @@ build_folder(sound ran ran2)
 file(COPY_FILE ${WORK}/sound/bench/bench_ran ${WORK}/sound/bench/bench_ran2)
 # An empty line is skipped; the last line may lack its line end.
 file(WRITE ${WORK}/sound/bench/programs.txt "bench_ran\n\nbench_ran2")
-expect("sound" "sound" 0 "all 2 benchmark programs ran every benchmark\n")
-# Each program's home and temporary files are inside the run's own folder, which the run
-# removes even when a program was killed and could not remove its home itself.
-file(STRINGS ${WORK}/seen seen)
-list(LENGTH seen count)
-foreach(line ${seen})
-  set(inside "${WORK}/tmp/vemiro-run-once[^/ ]*/tmp")
-  if(NOT line MATCHES "^${inside}/[^ ]+ ${inside}(/[^ ]+)?$")
-    message(FATAL_ERROR "a program ran with its home and temporary folder at ${line}")
+# Each program's home and temporary files are inside the run's own folder in the temporary
+# folder, which the run removes even when a program was killed and could not remove its home
+# itself.
+function(expect_sound case)
+  file(REMOVE ${WORK}/seen)
+  expect(${case} "sound" 0 "all 2 benchmark programs ran every benchmark\n")
+  file(STRINGS ${WORK}/seen seen)
+  list(LENGTH seen count)
+  foreach(line ${seen})
+    set(inside "${WORK}/tmp/vemiro-run-once[^/ ]*/tmp")
+    if(NOT line MATCHES "^${inside}/[^ ]+ ${inside}(/[^ ]+)?$")
+      message(FATAL_ERROR "${case}: a program ran with its home and temporary folder at ${line}")
+    endif()
+  endforeach()
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "${case}: the stand-ins saw ${count} homes")
   endif()
-endforeach()
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "the stand-ins saw ${count} homes")
-endif()
+endfunction()
+expect_sound("sound")
+# A relative temporary folder is the one in the folder the run was started in.
+set(ENV{TMPDIR} tmp)
+expect_sound("sound, relative TMPDIR")
+set(ENV{TMPDIR} ${WORK}/tmp)
 
 # A child left running is stopped with the program's whole process group; the run's output,
 # which the child holds, then ends too, so the run returns.
@@ -149,14 +160,43 @@ foreach(fault
 endforeach()
 
 # The whole process group is stopped at the limit; what ignores the request is killed a moment
-# later (without that, the run would wait for the program however long it takes).
+# later (without that, the run would wait for the program however long it takes), and only the
+# program stopped is named. A run counts only when the stand-in wrote its child's number before
+# the limit, which it does only once it runs as it stands for (ignoring the request to stop, for
+# ignoreterm), and the sound program before it finished within the limit: on a busy machine
+# either may take longer, the stand-in then ends as any program would, and the run proves
+# nothing. It is then run again with a limit twice as long.
+function(expect_time_limit kind limit)
+  foreach(try RANGE 4)
+    if(try GREATER 0)
+      math(EXPR limit "${limit} * 2")
+    endif()
+    set(case "time limit ${limit} s (${kind})")
+    file(REMOVE ${WORK}/hang.pid)
+    expect_run(NAME ${case} EXIT 1 WORKING_DIRECTORY ${WORK} OUTPUT output
+               COMMAND ${RUN_ONCE} --time-limit ${limit} ${kind}
+               TEXTS "bench_${kind}: did not finish within ${limit} s")
+    set(started FALSE)
+    if(EXISTS ${WORK}/hang.pid)
+      set(started TRUE)
+    endif()
+    expect_nothing_left(${case})
+    string(FIND "${output}" "bench_ran: did not finish within ${limit} s" slow)
+    if(started AND slow EQUAL -1)
+      string(FIND "${output}" "benchmark programs that failed: bench_${kind}\n" named)
+      if(named EQUAL -1)
+        message(FATAL_ERROR "${case}: expected only bench_${kind} named as failed")
+      endif()
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${kind}: the stand-in did not start its child, or the sound program did"
+                      " not finish, within ${limit} s")
+endfunction()
 build_folder(hang ran hang)
-expect("time limit" "--time-limit;2;hang" 1 "bench_hang: did not finish within 2 s"
-       "benchmark programs that failed: bench_hang\n")
+expect_time_limit(hang 2)
 build_folder(ignoreterm ran ignoreterm)
-expect("time limit, stop ignored" "--time-limit;1;ignoreterm" 1
-       "bench_ignoreterm: did not finish within 1 s"
-       "benchmark programs that failed: bench_ignoreterm\n")
+expect_time_limit(ignoreterm 1)
 
 # A time limit that is not a whole number of seconds from 1 is refused before anything runs (0
 # would tell timeout to set none).
