@@ -2,11 +2,38 @@
 # tests/support/ownhome, and a command run through it that writes into its home (documents,
 # settings, runtime files) leaves the caller's home as it was and leaves no home of its own behind,
 # even when its launcher is killed outright or it leaves a child running; a relative TMPDIR still
-# gives it absolute paths.
+# gives it absolute paths. Nothing is written into the build but WORK: the test list is read by a
+# ctest run in WORK.
 # Usage: cmake -DBUILD=<build folder> -DOWNHOME=<tests/support/ownhome> -DWORK=<folder>
 #              -P ownhome.cmake
-execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 WORKING_DIRECTORY "${BUILD}"
-                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+
+# What is in the build's Testing folder, each file with its time and contents, but for what the
+# ctest running this test writes while it runs (its log, which it renames at the end, and its
+# checkpoint): a ctest started inside the build would write over that log. A folder's own time
+# changes with them, so it counts by its name only.
+function(testing_record variable)
+  file(GLOB_RECURSE files LIST_DIRECTORIES true "${BUILD}/Testing/*")
+  list(FILTER files EXCLUDE REGEX "/(LastTest\\.log\\.tmp|CTestCheckpoint\\.txt)$")
+  set(record "")
+  foreach(path IN LISTS files)
+    if(IS_DIRECTORY "${path}")
+      list(APPEND record "${path}/")
+    else()
+      file(TIMESTAMP "${path}" time "%Y-%m-%dT%H:%M:%S.%f")
+      file(SHA256 "${path}" hash)
+      list(APPEND record "${path} ${time} ${hash}")
+    endif()
+  endforeach()
+  set(${variable} "${record}" PARENT_SCOPE)
+endfunction()
+testing_record(testing_before)
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/listing")
+file(WRITE "${WORK}/listing/CTestTestfile.cmake" "subdirs([==[${BUILD}]==])\n")
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1
+                WORKING_DIRECTORY "${WORK}/listing" OUTPUT_VARIABLE listing
+                RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests")
 endif()
@@ -23,7 +50,6 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 
-file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/caller-home" "${WORK}/tmp")
 set(ENV{HOME} "${WORK}/caller-home")
 set(ENV{TMPDIR} "${WORK}/tmp")
@@ -148,3 +174,9 @@ if(NOT EXISTS "${homes}")
 endif()
 cleared_once_ended(${child} "left behind by a launcher killed with its program")
 file(REMOVE_RECURSE "${WORK}")
+testing_record(testing_after)
+if(NOT testing_after STREQUAL testing_before)
+  list(JOIN testing_before "\n" before)
+  list(JOIN testing_after "\n" after)
+  message(FATAL_ERROR "the build's Testing folder changed, from:\n${before}\nto:\n${after}")
+endif()
