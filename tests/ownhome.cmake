@@ -2,8 +2,8 @@
 # tests/support/ownhome, and a command run through it that writes into its home (documents,
 # settings, runtime files) leaves the caller's home as it was and leaves no home of its own behind,
 # even when its launcher is killed outright or it leaves a child running; a relative TMPDIR still
-# gives it absolute paths. Nothing is written into the build but WORK: the test list is read by a
-# ctest run in WORK.
+# gives it absolute paths, and the launcher's clearing takes only this user's run folders. Nothing
+# is written into the build but WORK: the test list is read by a ctest run in WORK.
 # Usage: cmake -DBUILD=<build folder> -DOWNHOME=<tests/support/ownhome> -DWORK=<folder>
 #              -P ownhome.cmake
 
@@ -173,6 +173,32 @@ if(NOT EXISTS "${homes}")
   fail("the next launcher removed a home whose program still runs")
 endif()
 cleared_once_ended(${child} "left behind by a launcher killed with its program")
+
+# A run folder of another user, its lock free, stays with everything in it: a launcher run by root
+# would otherwise clear the runs of every user. One of this user's goes. Only root can give a
+# folder to another user (here nobody's ID).
+set(launcher "")
+set(child "")
+set(others "${WORK}/tmp/vemiro-test.others")
+set(own "${WORK}/tmp/vemiro-test.ownrun")
+file(MAKE_DIRECTORY "${own}/home" "${others}/home/Documents")
+file(TOUCH "${others}/home/Documents/Prova.docx")
+run_sh("id -u")
+set(root_runs "${out}")
+if(root_runs STREQUAL "0")
+  run_sh([[chown -R 65534:65534 "$1"]] "${others}")
+else()
+  file(REMOVE_RECURSE "${others}")
+  message(STATUS "skipped: a run folder of another user, which only root can make")
+endif()
+next_launcher()
+if(root_runs STREQUAL "0" AND NOT EXISTS "${others}/home/Documents/Prova.docx")
+  fail("the launcher removed the run folder of another user, or what it held")
+endif()
+if(EXISTS "${own}")
+  fail("the launcher left a run folder of this user whose lock was free")
+endif()
+
 file(REMOVE_RECURSE "${WORK}")
 testing_record(testing_after)
 if(NOT testing_after STREQUAL testing_before)
