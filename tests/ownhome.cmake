@@ -8,12 +8,12 @@
 #              -P ownhome.cmake
 
 # What is in the build's Testing folder, each file with its time and contents, but for what the
-# ctest running this test writes while it runs (its log, which it renames at the end, and its
+# ctest running this test writes while it runs (its log, a .tmp file renamed at the end, and its
 # checkpoint): a ctest started inside the build would write over that log. A folder's own time
 # changes with them, so it counts by its name only.
 function(testing_record variable)
   file(GLOB_RECURSE files LIST_DIRECTORIES true "${BUILD}/Testing/*")
-  list(FILTER files EXCLUDE REGEX "/(LastTest\\.log\\.tmp|CTestCheckpoint\\.txt)$")
+  list(FILTER files EXCLUDE REGEX "(\\.tmp|/CTestCheckpoint\\.txt)$")
   set(record "")
   foreach(path IN LISTS files)
     if(IS_DIRECTORY "${path}")
