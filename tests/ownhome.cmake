@@ -2,11 +2,38 @@
 # tests/support/ownhome, and a command run through it that writes into its home (documents,
 # settings, runtime files) leaves the caller's home as it was and leaves no home of its own behind,
 # even when its launcher is killed outright or it leaves a child running; a relative TMPDIR still
-# gives it absolute paths.
+# gives it absolute paths, and the launcher's clearing takes only this user's run folders. Nothing
+# is written into the build but WORK: the test list is read by a ctest run in WORK.
 # Usage: cmake -DBUILD=<build folder> -DOWNHOME=<tests/support/ownhome> -DWORK=<folder>
 #              -P ownhome.cmake
-execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 WORKING_DIRECTORY "${BUILD}"
-                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+
+# What is in the build's Testing folder, each file with its time and contents, but for what the
+# ctest running this test writes while it runs (its log, a .tmp file renamed at the end, and its
+# checkpoint): a ctest started inside the build would write over that log. A folder's own time
+# changes with them, so it counts by its name only.
+function(testing_record variable)
+  file(GLOB_RECURSE files LIST_DIRECTORIES true "${BUILD}/Testing/*")
+  list(FILTER files EXCLUDE REGEX "(\\.tmp|/CTestCheckpoint\\.txt)$")
+  set(record "")
+  foreach(path IN LISTS files)
+    if(IS_DIRECTORY "${path}")
+      list(APPEND record "${path}/")
+    else()
+      file(TIMESTAMP "${path}" time "%Y-%m-%dT%H:%M:%S.%f")
+      file(SHA256 "${path}" hash)
+      list(APPEND record "${path} ${time} ${hash}")
+    endif()
+  endforeach()
+  set(${variable} "${record}" PARENT_SCOPE)
+endfunction()
+testing_record(testing_before)
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/listing")
+file(WRITE "${WORK}/listing/CTestTestfile.cmake" "subdirs([==[${BUILD}]==])\n")
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1
+                WORKING_DIRECTORY "${WORK}/listing" OUTPUT_VARIABLE listing
+                RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests")
 endif()
@@ -23,7 +50,6 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 
-file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/caller-home" "${WORK}/tmp")
 set(ENV{HOME} "${WORK}/caller-home")
 set(ENV{TMPDIR} "${WORK}/tmp")
@@ -147,4 +173,36 @@ if(NOT EXISTS "${homes}")
   fail("the next launcher removed a home whose program still runs")
 endif()
 cleared_once_ended(${child} "left behind by a launcher killed with its program")
+
+# A run folder of another user, its lock free, stays with everything in it: a launcher run by root
+# would otherwise clear the runs of every user. One of this user's goes. Only root can give a
+# folder to another user (here nobody's ID).
+set(launcher "")
+set(child "")
+set(others "${WORK}/tmp/vemiro-test.others")
+set(own "${WORK}/tmp/vemiro-test.ownrun")
+file(MAKE_DIRECTORY "${own}/home" "${others}/home/Documents")
+file(TOUCH "${others}/home/Documents/Prova.docx")
+run_sh("id -u")
+set(root_runs "${out}")
+if(root_runs STREQUAL "0")
+  run_sh([[chown -R 65534:65534 "$1"]] "${others}")
+else()
+  file(REMOVE_RECURSE "${others}")
+  message(STATUS "skipped: a run folder of another user, which only root can make")
+endif()
+next_launcher()
+if(root_runs STREQUAL "0" AND NOT EXISTS "${others}/home/Documents/Prova.docx")
+  fail("the launcher removed the run folder of another user, or what it held")
+endif()
+if(EXISTS "${own}")
+  fail("the launcher left a run folder of this user whose lock was free")
+endif()
+
 file(REMOVE_RECURSE "${WORK}")
+testing_record(testing_after)
+if(NOT testing_after STREQUAL testing_before)
+  list(JOIN testing_before "\n" before)
+  list(JOIN testing_after "\n" after)
+  message(FATAL_ERROR "the build's Testing folder changed, from:\n${before}\nto:\n${after}")
+endif()

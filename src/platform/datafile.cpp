@@ -160,11 +160,11 @@ std::optional<QString> fileNamePartFault(const QString& part)
     return std::nullopt;
 }
 
-QString documentsFolder()
+DocumentsFolderChoice documentsFolderChoice()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
-        return QDir::homePath();
+        return {QDir::homePath(), false};
     const QFileInfo folder(QDir::cleanPath(documents));
     // Made only where it is the home's own, directly inside an absolute home: a documents folder
     // named on a drive that is not mounted (whose empty mount point is there all the same), one
@@ -178,9 +178,15 @@ QString documentsFolder()
         QDir::isAbsolutePath(home) ? QFileInfo(home).canonicalFilePath() : QString();
     const bool homesOwn = !realHome.isEmpty() && realHome != QDir::rootPath() &&
                           QFileInfo(folder.absolutePath()).canonicalFilePath() == realHome;
-    if (homesOwn && !folder.exists())
-        QDir().mkdir(folder.absoluteFilePath());
-    return folder.absoluteFilePath();
+    return {folder.absoluteFilePath(), homesOwn};
+}
+
+QString documentsFolder()
+{
+    const DocumentsFolderChoice choice = documentsFolderChoice();
+    if (choice.madeWhenMissing && !QFileInfo::exists(choice.path))
+        QDir().mkdir(choice.path);
+    return choice.path;
 }
 
 QString findDataFile(const QString& fileName)

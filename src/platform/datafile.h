@@ -45,6 +45,14 @@ std::optional<QString> fileNamePartFault(const QString& part);
 // The home folder when the desktop names no documents folder.
 QString documentsFolder();
 
+// The folder documentsFolder() returns, and whether it makes the folder when missing, worked out
+// without making anything: the rule can be checked where nothing may be made, at the root.
+struct DocumentsFolderChoice {
+    QString path;
+    bool madeWhenMissing = false;
+};
+DocumentsFolderChoice documentsFolderChoice();
+
 // Finds a file the program looks up by fixed name: the current folder, the program's folder,
 // then the installed data folder beside it (`<prefix>/share/vemiro` for `<prefix>/bin/vemiro`).
 // Empty when none holds it.

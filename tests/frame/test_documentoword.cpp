@@ -3,6 +3,7 @@
 #include "filebytes.h"
 #include "frame/documentoword.h"
 #include "longnames.h"
+#include "platform/datafile.h"
 #include "scripted.h"
 #include "temporaryhome.h"
 
@@ -15,7 +16,6 @@ using namespace vemiro;
 using namespace vemiro::documentoword;
 using vemiro::testing::DocxDocument;
 using vemiro::testing::RecordingDesktop;
-using vemiro::testing::RemovedIfMade;
 using vemiro::testing::ScriptedMessageBoxes;
 using vemiro::testing::TemporaryHome;
 
@@ -393,7 +393,9 @@ private slots:
     // "Vemiro/Stampe" there, and the documents folder itself only where it is the home's own. One
     // named on a drive that is not mounted (its mount point an empty folder), guessed without a
     // home or under a relative home is never made: the printout writes nothing and says so,
-    // naming the documents folder.
+    // naming the documents folder. Without a home the printouts are pointed at the folder the
+    // program guesses then, under a root of the test's own: nothing is written at the real root,
+    // whatever is there and whoever runs the test.
     void printoutsMakeOnlyTheirOwnFolders_data()
     {
         QTest::addColumn<QString>("way");       // the function that saves
@@ -434,14 +436,20 @@ private slots:
             user.nameDocuments(user.path(named));
         const QString current = QDir::currentPath();
         QDir::setCurrent(user.path());
-        // Without a home the documents folder is guessed at the root.
-        const RemovedIfMade rootDocuments(QStringLiteral("/Documents"));
-        if (home == QLatin1String("unset"))
-            qunsetenv("HOME");
-        else if (home == QLatin1String("relative"))
-            qputenv("HOME", "casa");
+        // Without a home the documents folder is guessed at the root, for which a folder of the
+        // test's own stands.
+        const QString root = user.path(QStringLiteral("radice"));
+        QDir().mkdir(root);
         QDir().mkdir(user.path(QStringLiteral("casa")));
         setOutputFolder({});
+        DocumentsFolderChoice guessed;
+        if (home == QLatin1String("unset")) {
+            qunsetenv("HOME");
+            guessed = documentsFolderChoice();
+            setOutputFolder(root + guessed.path, QStringLiteral("Vemiro/Stampe"));
+        } else if (home == QLatin1String("relative")) {
+            qputenv("HOME", "casa");
+        }
 
         aprireword(QStringLiteral("Century Gothic"));
         scrivitesto(12, QStringLiteral("stampa"));
@@ -465,11 +473,16 @@ private slots:
                      way == QLatin1String("salvadocumento") ? QStringList() : QStringList{path});
             return;
         }
+        if (home == QLatin1String("unset")) {
+            QCOMPARE(guessed.path, QStringLiteral("/Documents"));
+            QVERIFY(!guessed.madeWhenMissing);
+        }
         QVERIFY(desktop.documents.isEmpty());
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].style, 48);
-        const QString missing =
-            home == QLatin1String("unset") ? QStringLiteral("/Documents") : user.path(documents);
+        const QString missing = home == QLatin1String("unset")
+                                    ? user.path(QStringLiteral("radice/Documents"))
+                                    : user.path(documents);
         QCOMPARE(
             boxes.lastPrompt(),
             QStringLiteral("Impossibile salvare il documento: la cartella dei documenti \"%1\" "
@@ -479,7 +492,7 @@ private slots:
         QCOMPARE(QDir(user.path(QStringLiteral("mnt/nas"))).isEmpty(), true);
         QCOMPARE(QDir(user.path(QStringLiteral("nas"))).isEmpty(), true);
         QCOMPARE(QDir(user.path(QStringLiteral("casa"))).isEmpty(), true);
-        QVERIFY2(!rootDocuments.made(), "the root's Documents was made");
+        QCOMPARE(QDir(root).isEmpty(), true);
     }
 
     // A documents folder that is a file is said to be one, not a folder that may be on a drive

@@ -190,6 +190,9 @@ private slots:
         QDir().mkdir(home.path(QStringLiteral("nas")));
         if (!named.isEmpty())
             home.nameDocuments(home.path(named));
+        const DocumentsFolderChoice choice = documentsFolderChoice();
+        QCOMPARE(choice.path, home.path(expected));
+        QCOMPARE(choice.madeWhenMissing, made);
         QCOMPARE(documentsFolder(), home.path(expected));
         QCOMPARE(QFileInfo(home.path(expected)).isDir(), made);
         QCOMPARE(QFileInfo::exists(home.path(QStringLiteral("mnt"))), false);
@@ -198,12 +201,12 @@ private slots:
 
     // A home reached through a symbolic link is the same home whichever way HOME and the desktop
     // name it; the folder keeps the name the desktop gave it. A link does not let the folder be
-    // made elsewhere: not on a drive that is not mounted, not at the root.
+    // made elsewhere: not on a drive that is not mounted, nor at the root (below).
     void documentsFolderInAHomeThroughALink_data()
     {
         // "~" stands for the home's real path, "@" for a folder outside it holding "link" (to the
-        // home), "root" (to the root) and "mnt/nas" (a drive's mount point, empty); the home holds
-        // "Rete", a link to the drive's Documenti.
+        // home) and "mnt/nas" (a drive's mount point, empty); the home holds "Rete", a link to the
+        // drive's Documenti.
         QTest::addColumn<QString>("home");  // HOME
         QTest::addColumn<QString>("named"); // by the desktop; empty: none
         QTest::addColumn<QString>("expected");
@@ -223,8 +226,6 @@ private slots:
         QTest::newRow("a link in the home to a drive not mounted") << "~"
                                                                    << "~/Rete"
                                                                    << "~/Rete" << false;
-        QTest::newRow("HOME a link to the root")
-            << "@/root" << QString() << "@/root/Documents" << false;
     }
     void documentsFolderInAHomeThroughALink()
     {
@@ -238,20 +239,17 @@ private slots:
             return (path.startsWith(u'~') ? user.path() : outside.path()) + path.mid(1);
         };
         QVERIFY(QFile::link(user.path(), resolved(QStringLiteral("@/link"))));
-        QVERIFY(QFile::link(QStringLiteral("/"), resolved(QStringLiteral("@/root"))));
         QVERIFY(QDir().mkpath(resolved(QStringLiteral("@/mnt/nas"))));
         QVERIFY(QFile::link(resolved(QStringLiteral("@/mnt/nas/Documenti")),
                             resolved(QStringLiteral("~/Rete"))));
         if (!named.isEmpty())
             user.nameDocuments(resolved(named));
-        const RemovedIfMade rootDocuments(QStringLiteral("/Documents"));
         qputenv("HOME", QFile::encodeName(resolved(home)));
 
         QCOMPARE(documentsFolder(), resolved(expected));
         if (made)
             QVERIFY(QFileInfo(resolved(expected)).isDir());
         QVERIFY(QDir(resolved(QStringLiteral("@/mnt/nas"))).isEmpty());
-        QVERIFY2(!rootDocuments.made(), "the root's Documents was made");
     }
 
     void documentsFolderUnderARelativeHomeIsNotMade()
@@ -267,23 +265,36 @@ private slots:
         QCOMPARE(QDir(home.path(QStringLiteral("casa"))).isEmpty(), true);
     }
 
-    void documentsFolderWithoutAHomeMakesNothing_data()
+    // Without a home of its own (HOME not set, the root, or a link to the root) the documents
+    // folder is guessed at the root and never made there. Only the choice is asked for: the test
+    // makes nothing at the root, whatever is there already and whoever runs it.
+    void documentsFolderWithoutAHomeIsNotMade_data()
     {
-        QTest::addColumn<QByteArray>("home"); // empty: HOME not set
-        QTest::newRow("HOME not set") << QByteArray();
-        QTest::newRow("HOME the root") << QByteArray("/");
+        QTest::addColumn<QString>("home");     // HOME; empty: not set; "@": a link to the root
+        QTest::addColumn<QString>("expected"); // "@" as in HOME
+        QTest::newRow("HOME not set") << QString() << "/Documents";
+        QTest::newRow("HOME the root") << "/"
+                                       << "/Documents";
+        QTest::newRow("HOME a link to the root") << "@"
+                                                 << "@/Documents";
     }
-    void documentsFolderWithoutAHomeMakesNothing()
+    void documentsFolderWithoutAHomeIsNotMade()
     {
-        QFETCH(QByteArray, home);
+        QFETCH(QString, home);
+        QFETCH(QString, expected);
         TemporaryHome user; // brings HOME back at the end
+        const QString link = user.path(QStringLiteral("root"));
+        QVERIFY(QFile::link(QStringLiteral("/"), link));
         if (home.isEmpty())
             qunsetenv("HOME");
         else
-            qputenv("HOME", home);
-        const QString guessed = QStringLiteral("/Documents");
-        const RemovedIfMade rootDocuments(guessed);
-        QCOMPARE(documentsFolder(), guessed);
+            qputenv("HOME", QFile::encodeName(QString(home).replace(u'@', link)));
+        // Should the choice ever make the folder itself, what it made goes again.
+        const RemovedIfMade rootDocuments(QStringLiteral("/Documents"));
+
+        const DocumentsFolderChoice choice = documentsFolderChoice();
+        QCOMPARE(choice.path, expected.replace(u'@', link));
+        QVERIFY2(!choice.madeWhenMissing, "the documents folder would be made at the root");
         QVERIFY2(!rootDocuments.made(), "the root's Documents was made");
     }
 };

@@ -58,28 +58,50 @@ private:
 
 // A path outside the test's own folders that a fault may make, such as "/Documents" guessed
 // without a home: what the test made there is removed when it ends, passed or failed, so a
-// failure does not stay behind to fail the next run. What was there before is left alone.
+// failure does not stay behind to fail the next run. What was there before is left alone: only
+// the levels missing at the start go, from the first of them down (a link made there goes as a
+// link, the folder it names stays).
 class RemovedIfMade
 {
 public:
-    explicit RemovedIfMade(const QString& path) : path(path), there(QFileInfo::exists(path)) {}
+    explicit RemovedIfMade(const QString& path) : firstMissing(firstMissingLevel(path)) {}
     ~RemovedIfMade()
     {
         if (!made())
             return;
-        if (QFileInfo(path).isDir())
-            QDir(path).removeRecursively();
+        const QFileInfo level(firstMissing);
+        if (level.isDir() && !level.isSymLink())
+            QDir(firstMissing).removeRecursively();
         else
-            QFile::remove(path);
+            QFile::remove(firstMissing);
     }
     RemovedIfMade(const RemovedIfMade&) = delete;
     RemovedIfMade& operator=(const RemovedIfMade&) = delete;
 
-    bool made() const { return !there && QFileInfo::exists(path); }
+    // Whether the path, or a level on the way to it, was made since.
+    bool made() const { return !firstMissing.isEmpty() && there(firstMissing); }
 
 private:
-    QString path;
-    bool there;
+    // A link counts as there even when what it names is not.
+    static bool there(const QString& path)
+    {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    }
+    static QString firstMissingLevel(const QString& path)
+    {
+        QString missing;
+        for (QString level = QDir::cleanPath(QFileInfo(path).absoluteFilePath()); !there(level);) {
+            missing = level;
+            const QString parent = QFileInfo(level).absolutePath();
+            if (parent == level)
+                break;
+            level = parent;
+        }
+        return missing;
+    }
+
+    QString firstMissing; // empty: the path was there
 };
 
 } // namespace vemiro::testing
