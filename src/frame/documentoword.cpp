@@ -60,7 +60,12 @@ QString fileBaseName(const QString& descriptiveName)
     name.reserve(descriptiveName.size());
     for (QChar c : descriptiveName)
         name.append(c.unicode() < 32 || forbidden.contains(c) ? QChar(u' ') : c);
-    name = name.simplified().left(120).trimmed();
+    // At most 120 characters and 200 bytes as the file system counts them, so that the name with
+    // its " (9999).docx" stays within the 255 bytes a name may take.
+    name = name.simplified().left(120);
+    while (name.toUtf8().size() > 200 || (!name.isEmpty() && name.back().isHighSurrogate()))
+        name.chop(1);
+    name = name.trimmed();
     while (name.startsWith(u'.'))
         name.remove(0, 1);
     return name.isEmpty() ? QStringLiteral("Stampa") : name;

@@ -292,6 +292,14 @@ private slots:
                                    << "Stampa.docx";
         QTest::newRow("control characters") << QString("a") + cr + "b" + QChar(0) + "c"
                                             << "a b c.docx";
+        QTest::newRow("long, cut at 120 characters")
+            << QString(130, u'a') + "b" << QString(120, u'a') + ".docx";
+        // The system takes 255 bytes a name: 120 euro signs would be 360.
+        QTest::newRow("long, cut within the system's limit")
+            << QString(130, QChar(0x20AC)) << QString(66, QChar(0x20AC)) + ".docx";
+        QTest::newRow("a character outside the basic plane never split")
+            << QString(119, u'a') + QString::fromUcs4(U"\U0001F600")
+            << QString(119, u'a') + ".docx";
     }
     void fileNamesHoldNoFolderOrForbiddenCharacters()
     {
