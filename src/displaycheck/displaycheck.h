@@ -111,7 +111,7 @@ private:
 
     PlatformAsked platform;
     DisplayFacts facts;
-    mutable std::optional<QByteArrayList> platformPlugins; // once read
+    std::optional<QByteArrayList> platformPlugins; // once read
     xcb_connection_t* x11 = nullptr;
 };
 

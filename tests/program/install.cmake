@@ -62,13 +62,19 @@ function(install_build prefix)
   set(install_output "${output}" PARENT_SCOPE)
 endfunction()
 
+# The mode of <path>, as "644".
+function(file_mode path variable)
+  execute_process(COMMAND stat -c %a -- "${path}" OUTPUT_VARIABLE mode
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(${variable} "${mode}" PARENT_SCOPE)
+endfunction()
+
 # Every folder below <top> and <top> itself, all made by the install, is 755; every file in them
 # 644 but the program, 755: another user can reach and read what was installed.
 function(check_modes top program)
   file(GLOB_RECURSE found LIST_DIRECTORIES true "${top}/*")
   foreach(path IN ITEMS "${top}" LISTS found)
-    execute_process(COMMAND stat -c %a -- "${path}" OUTPUT_VARIABLE mode
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    file_mode("${path}" mode)
     set(expected 644)
     if(IS_DIRECTORY "${path}" OR path STREQUAL program)
       set(expected 755)
@@ -112,8 +118,7 @@ foreach(text_variable IN ITEMS other_text linked_entry)
   file(CREATE_LINK "${elsewhere_entry}" "${linked}/${entry_path}" SYMBOLIC)
   install_build("${linked}")
   file(READ "${elsewhere_entry}" after_install)
-  execute_process(COMMAND stat -c %a -- "${elsewhere_entry}" OUTPUT_VARIABLE mode
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file_mode("${elsewhere_entry}" mode)
   if(NOT after_install STREQUAL text OR NOT mode STREQUAL 600)
     message(FATAL_ERROR "the install wrote through the link into ${elsewhere_entry}, now mode "
                         "${mode}:\n${after_install}")
