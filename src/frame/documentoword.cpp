@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 
 namespace vemiro::documentoword
 {
@@ -124,20 +125,28 @@ bool makeFolder(const QString& folder)
                                  .arg(QDir::toNativeSeparators(place.base)));
     }
     // A folder outside the base (the one that holds the printouts' folder) must be there.
+    QString refused; // the level the system would not make, and why
+    int cause = 0;
     const QString relative = QDir(place.base).relativeFilePath(folder);
     if (relative != QLatin1String("..") && !relative.startsWith(QLatin1String("../"))) {
         QString level = place.base;
         for (const QString& name : relative.split(u'/', Qt::SkipEmptyParts)) {
             level = QDir(level).filePath(name);
-            if (!QDir(level).exists())
-                QDir().mkdir(level);
+            if (::mkdir(QFile::encodeName(level).constData(), 0777) != 0 && errno != EEXIST) {
+                refused = level;
+                cause = errno;
+                break;
+            }
         }
     }
     if (QDir(folder).exists())
         return true;
-    return reportFailure(QStringLiteral("Impossibile creare la cartella \"%1\" per "
-                                        "salvare il documento.")
-                             .arg(QDir::toNativeSeparators(folder)));
+    const QString failure = QStringLiteral("Impossibile creare la cartella \"%1\" per salvare il "
+                                           "documento")
+                                .arg(QDir::toNativeSeparators(folder));
+    if (refused.isEmpty())
+        return reportFailure(failure + u'.');
+    return reportFailure(failure + QStringLiteral(": ") + writeFailure(refused, cause) + u'.');
 }
 
 bool openSaved(const QString& path)

@@ -1,5 +1,6 @@
 #include "datafile.h"
 
+#include "atomicwrite.h"
 #include "buildsettings.h"
 #include "numbers.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <climits>
@@ -88,6 +88,8 @@ QString writeFailure(const QString& path, int errorNumber)
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("errore di scrittura (il disco potrebbe essere pieno)");
+    case EFBIG:
+        return QStringLiteral("il file supera la dimensione massima che il sistema consente");
     default:
         break;
     }
@@ -114,25 +116,13 @@ std::optional<QByteArray> readWholeFile(const QString& path, FileError* error)
 
 std::optional<FileError> saveBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    // errno is cleared before each step: a call that succeeds may leave one behind from the
-    // system calls it made on the way.
-    errno = 0;
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        errno = 0;
-        saved = file.write(bytes) == bytes.size();
-    }
-    if (saved) {
-        errno = 0;
-        saved = file.commit();
-    }
-    if (saved)
+    const AtomicWrite written = writeAtomically(path, bytes);
+    if (written.errorNumber == 0)
         return std::nullopt;
-    const int cause = errno;
     return FileError{QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file "
                                     "precedente, se esisteva, non è stato modificato.")
-                         .arg(QDir::toNativeSeparators(path), writeFailure(path, cause))};
+                         .arg(QDir::toNativeSeparators(path),
+                              writeFailure(written.target, written.errorNumber))};
 }
 
 std::optional<FileError> saveItemFile(const QString& path, const ItemWriter& writer)

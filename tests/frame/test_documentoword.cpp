@@ -6,6 +6,7 @@
 #include "platform/datafile.h"
 #include "scripted.h"
 #include "temporaryhome.h"
+#include "writefailures.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,10 @@
 using namespace vemiro;
 using namespace vemiro::documentoword;
 using vemiro::testing::DocxDocument;
+using vemiro::testing::FileSizeLimit;
 using vemiro::testing::RecordingDesktop;
 using vemiro::testing::ScriptedMessageBoxes;
+using vemiro::testing::SmallDisk;
 using vemiro::testing::TemporaryHome;
 
 namespace
@@ -395,6 +398,130 @@ private slots:
         QCOMPARE(boxes.prompts(), QStringList{message.arg(path)});
         QCOMPARE(boxes.shown[0].style, 48);
         QCOMPARE(left, QStringList());
+    }
+
+    // A printout that cannot be written for real (a file-size limit, a disk full to the last
+    // byte) writes nothing, not even an empty document, opens nothing and says why in one
+    // message naming the document. The document is small enough to wait in a buffer, where a
+    // full disk refuses it only when flushed.
+    void failedWriteLeavesNoDocument_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("file"); // below the folder that holds "Stampe"
+        for (const char* way : {"mostradocumento", "salvadocumento", "salvaeapri"}) {
+            const QString file = qstrcmp(way, "salvaeapri") == 0
+                                     ? QStringLiteral("Prova.docx")
+                                     : QStringLiteral("Stampe/Prova.docx");
+            QTest::addRow("%s, file-size limit", way)
+                << QString::fromLatin1(way) << "limit" << file;
+            QTest::addRow("%s, full disk", way) << QString::fromLatin1(way) << "full" << file;
+        }
+    }
+    void failedWriteLeavesNoDocument()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, cause);
+        QFETCH(QString, file);
+        const SmallDisk disk;
+        const bool full = cause == QLatin1String("full");
+        if (full && !disk.mounted())
+            QSKIP("a small disk of its own needs root");
+        const QString base = full ? disk.path() : dir.path();
+        QVERIFY(QDir(base).mkpath(QStringLiteral("Stampe")));
+        setOutputFolder(base, QStringLiteral("Stampe"));
+        if (full)
+            QVERIFY(disk.fill());
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(12, QStringLiteral("stampa"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        bool done = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!full)
+                limit.emplace(100);
+            done = savedBy(way);
+        }
+        const QStringList left =
+            QDir(base).entryList(QDir::Files | QDir::Hidden) +
+            QDir(base + QStringLiteral("/Stampe")).entryList(QDir::Files | QDir::Hidden);
+        setOutputFolder(dir.path());
+
+        QVERIFY(!done);
+        QVERIFY(desktop.documents.isEmpty());
+        const QString reason =
+            full ? QStringLiteral("errore di scrittura (il disco potrebbe essere pieno)")
+                 : QStringLiteral("il file supera la dimensione massima che il sistema consente");
+        QCOMPARE(boxes.prompts(),
+                 QStringList{QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file "
+                                            "precedente, se esisteva, non è stato modificato.")
+                                 .arg(QDir(base).filePath(file), reason)});
+        QCOMPARE(boxes.shown[0].style, 48);
+        QCOMPARE(left, full ? QStringList{"riempimento"} : QStringList());
+    }
+
+    // A printout refused where its folder is made, or where its document is made in a folder that
+    // is there, gives the cause the system gave for that refusal: a read-only disk (mounted by
+    // root) or a folder without write permission (for anyone else, as root may write anywhere).
+    void refusedFolderGivesItsCause_data()
+    {
+        QTest::addColumn<QString>("refusal");  // "read-only disk" or "no permission"
+        QTest::addColumn<bool>("folderThere"); // "Vemiro/Stampe" made before
+        QTest::addColumn<QString>("message");  // "%1": the base folder
+        const QString readOnly =
+            QStringLiteral("la cartella \"%1\" si trova su un disco di sola lettura");
+        const QString denied =
+            QStringLiteral("non si hanno i permessi per scrivere nella cartella \"%1\"");
+        const QString folder =
+            QStringLiteral("Impossibile creare la cartella \"%1/Vemiro/Stampe\" per salvare il "
+                           "documento: ");
+        const QString document =
+            QStringLiteral("Impossibile creare il documento \"%1/Vemiro/Stampe/Prova.docx\": ");
+        QTest::newRow("folder on a read-only disk")
+            << "read-only disk" << false << folder + readOnly + u'.';
+        QTest::newRow("folder in a folder without permission")
+            << "no permission" << false << folder + denied + u'.';
+        QTest::newRow("document on a read-only disk")
+            << "read-only disk" << true
+            << document + readOnly.arg(QStringLiteral("%1/Vemiro/Stampe")) + u'.';
+        QTest::newRow("document in a folder without permission")
+            << "no permission" << true
+            << document + denied.arg(QStringLiteral("%1/Vemiro/Stampe")) + u'.';
+    }
+    void refusedFolderGivesItsCause()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(bool, folderThere);
+        QFETCH(QString, message);
+        const SmallDisk disk;
+        const bool readOnly = refusal == QLatin1String("read-only disk");
+        if (readOnly && !disk.mounted())
+            QSKIP("a read-only disk of its own needs root");
+        if (!readOnly && ::geteuid() == 0)
+            QSKIP("no permission bit stops root");
+        const QString base = readOnly ? disk.path() : dir.filePath(QStringLiteral("chiusa"));
+        QVERIFY(QDir().mkpath(base));
+        const QString refused = folderThere ? base + QStringLiteral("/Vemiro/Stampe") : base;
+        if (folderThere)
+            QVERIFY(QDir().mkpath(refused));
+        if (readOnly)
+            QVERIFY(disk.makeReadOnly());
+        else
+            QVERIFY(QFile::setPermissions(refused, QFile::ReadOwner | QFile::ExeOwner));
+        setOutputFolder(base, QStringLiteral("Vemiro/Stampe"));
+        aprireword(QStringLiteral("Century Gothic"));
+        scrivitesto(12, QStringLiteral("stampa"));
+        RecordingDesktop desktop;
+        ScriptedMessageBoxes boxes;
+        const bool done = mostradocumento(QStringLiteral("Prova"));
+        setOutputFolder(dir.path());
+        if (!readOnly)
+            QFile::setPermissions(refused, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(!done);
+        QVERIFY(desktop.documents.isEmpty());
+        QCOMPARE(boxes.prompts(), QStringList{message.arg(base)});
     }
 
     // Each way a printout is saved, in the documents folder the desktop names: the printouts make

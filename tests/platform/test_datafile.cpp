@@ -1,13 +1,16 @@
 // Data files: why a read or save failed, files found by name, the documents folder made.
+#include "filebytes.h"
 #include "longnames.h"
 #include "platform/datafile.h"
 #include "temporaryhome.h"
+#include "writefailures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <sys/stat.h>
 
 using namespace vemiro;
 using namespace vemiro::testing;
@@ -130,6 +133,143 @@ private slots:
         const QString folder = QFileInfo(path).absolutePath();
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  folder == dir.path() ? QStringList{"file"} : QStringList());
+    }
+
+    // The longest name and path the file system takes can be saved; one byte more cannot, and
+    // says by how much. The save's own scratch file beside it must fit as well.
+    void namesAndPathsAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("levels"); // "%N": folders reaching N bytes, from the temp folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");                       // empty: saved
+        const QString name = QStringLiteral("Vemiro-dati-aurora"); // 19 bytes with its '/'
+        QTest::newRow("name of 255 bytes") << QString() << QString(255, u'n') << QString();
+        QTest::newRow("name of 256 bytes")
+            << QString() << QString(256, u'n')
+            << "il nome del file è troppo lungo (256 byte, il sistema ne accetta al massimo 255)";
+        QTest::newRow("path of 4095 bytes") << "%4076" << name << QString();
+        QTest::newRow("path of 4096 bytes")
+            << "%4077" << name
+            << "il percorso del file è troppo lungo (4096 byte, il sistema ne accetta al "
+               "massimo 4095)";
+    }
+    void namesAndPathsAtTheLimit()
+    {
+        QFETCH(QString, levels);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        if (!levels.isEmpty()) {
+            folder = QDir(folder).filePath(levelsReaching(folder, levels.mid(1).toInt()));
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString path = QDir(folder).filePath(name);
+        const std::optional<FileError> error = saveBytes(path, "dati");
+        if (reason.isEmpty()) {
+            QVERIFY2(!error, qPrintable(error ? error->message : QString()));
+            QCOMPARE(fileBytes(path), QByteArray("dati"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            return;
+        }
+        QVERIFY(error);
+        QVERIFY2(error->message.contains(reason), qPrintable(error->message));
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Saves that fail for real half way: over a file, the old file stays byte for byte; a first
+    // save makes no file; nothing is left beside either; the message names the cause. A save
+    // small enough to wait in a buffer fails only when flushed, and must be caught there too.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("reason"); // "%1" stands for the folder
+        const QString tooLarge =
+            QStringLiteral("il file supera la dimensione massima che il sistema consente");
+        const QString full = QStringLiteral("errore di scrittura (il disco potrebbe essere pieno)");
+        const QString readOnly =
+            QStringLiteral("la cartella \"%1\" si trova su un disco di sola lettura");
+        QTest::newRow("file-size limit, over a file") << "limit" << true << tooLarge;
+        QTest::newRow("file-size limit, first save") << "limit" << false << tooLarge;
+        QTest::newRow("full disk, over a file") << "full" << true << full;
+        QTest::newRow("full disk, first save") << "full" << false << full;
+        QTest::newRow("read-only disk, over a file") << "read-only" << true << readOnly;
+        QTest::newRow("read-only disk, first save") << "read-only" << false << readOnly;
+    }
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, cause);
+        QFETCH(bool, existing);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const SmallDisk disk;
+        if (cause != QLatin1String("limit") && !disk.mounted())
+            QSKIP("a small disk of its own needs root");
+        const QString folder = cause == QLatin1String("limit") ? dir.path() : disk.path();
+        const QString path = QDir(folder).filePath(QStringLiteral("Vemiro-dati-aurora"));
+        if (existing)
+            QVERIFY(!saveBytes(path, "il registro di prima"));
+        if (cause == QLatin1String("full"))
+            QVERIFY(disk.fill());
+        if (cause == QLatin1String("read-only"))
+            QVERIFY(disk.makeReadOnly());
+        const std::map<QString, QByteArray> before = folderFiles(folder);
+
+        std::optional<FileError> error;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (cause == QLatin1String("limit"))
+                limit.emplace(100);
+            error = saveBytes(path, QByteArray(202, 'r'));
+        }
+        QVERIFY(error);
+        QCOMPARE(error->message, QStringLiteral("Impossibile salvare il file \"%1\": %2. Il file "
+                                                "precedente, se esisteva, non è stato modificato.")
+                                     .arg(path, reason.replace(QStringLiteral("%1"), folder)));
+        QCOMPARE(folderFiles(folder), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(),
+                 qsizetype(before.size()));
+    }
+
+    // A file the user made read-only is not replaced, though its folder would allow it.
+    void readOnlyFileIsKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!saveBytes(path, "il registro di prima"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        const std::optional<bool> kept = withPermissionsHolding([&] {
+            const std::optional<FileError> error = saveBytes(path, "nuovo");
+            return error &&
+                   error->message.contains(QStringLiteral(": non si hanno i permessi per "
+                                                          "scriverlo.")) &&
+                   fileBytes(path) == "il registro di prima" &&
+                   QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() == 1;
+        });
+        if (!kept)
+            QSKIP("root's power over permissions cannot be given up here");
+        QVERIFY2(*kept, "the read-only file was replaced, or the message did not say why");
+    }
+
+    // A save through a symbolic link writes the file it names and keeps the link, with the
+    // file's own permissions.
+    void saveThroughALinkKeepsTheLink()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("registro"));
+        const QString link = dir.filePath(QStringLiteral("collegamento"));
+        QVERIFY(!saveBytes(file, "prima"));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(file, link));
+        QVERIFY(!saveBytes(link, "dopo"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(fileBytes(file), QByteArray("dopo"));
+        struct stat status {
+        };
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
 
     // A program installed under any prefix (here <root>/prefix/bin) finds the data installed

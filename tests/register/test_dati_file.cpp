@@ -3,6 +3,7 @@
 #include "datifixture.h"
 #include "filebytes.h"
 #include "longnames.h"
+#include "writefailures.h"
 
 #include "frame/modvemiro.h"
 #include "frame/registercommands.h"
@@ -531,6 +532,42 @@ private slots:
                      .arg(QDir::toNativeSeparators(path), reason));
         QCOMPARE(f.w->nomefile, QString());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A save refused half way, after the bytes were handed over (here past a file-size limit,
+    // as a full disk does), says so; the register on disk stays as it was, nothing is left
+    // beside it, and the window keeps its file, so that the next save goes there again.
+    void saveRefusedHalfWayKeepsTheFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Vemiro-dati-aurora"));
+        QVERIFY(!salvafiledati(path, sevenUnits()));
+        const std::map<QString, QByteArray> before = folderFiles(folder.path());
+        DatiWindow f;
+        f.dialogs.files << path;
+        f.w->apri_Click();
+        f.w->indir[2]->clear();
+        typeAtEnd(f.w->indir[2], QStringLiteral("via Dora 9"));
+        {
+            const FileSizeLimit limit(64);
+            f.w->salva_Click();
+        }
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QCOMPARE(f.boxes.shown[0].style, style::Critical);
+        QCOMPARE(f.boxes.shown[0].prompt,
+                 QStringLiteral("Impossibile salvare il file \"%1\": il file supera la dimensione "
+                                "massima che il sistema consente. Il file precedente, se "
+                                "esisteva, non è stato modificato.")
+                     .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(f.w->nomefile, path);
+        QCOMPARE(folderFiles(folder.path()), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Vemiro-dati-aurora"});
+
+        f.w->salva_Click(); // without the limit, to the same file, asking nothing
+        QCOMPARE(f.dialogs.asked.size(), 1);
+        QCOMPARE(std::get<registrocondominio>(leggifiledati(path)).indirizzo[2],
+                 Value(QStringLiteral("via Dora 9")));
     }
 
 private:
