@@ -19,14 +19,14 @@ endif()
 set(root "${PREFIX}/Vemiro installato")
 set(work "${PREFIX}/install script")
 
-# What an install could leave in the build folder: CMake's manifest, and what the install rules
-# of resources/ make. Left by an install run as root, such files are root's, and the owner of the
-# build could no longer build or test in it.
+# What an install could leave in the build folder: what the install rules of resources/ make.
+# Left by an install run as root, such files are root's, and the owner of the build could no
+# longer build or test in it. CMake's own manifest is left out: an install run as root under
+# "umask 077" leaves it unreadable to the owner, and this test writes its manifests elsewhere.
 function(build_folder_state variable)
   file(GLOB_RECURSE files LIST_DIRECTORIES true "${BUILD}/resources/*")
-  file(GLOB manifests "${BUILD}/install_manifest*.txt")
   set(state)
-  foreach(file IN LISTS files manifests)
+  foreach(file IN LISTS files)
     file(TIMESTAMP "${file}" time "%s")
     set(hash "")
     if(NOT IS_DIRECTORY "${file}")
