@@ -204,6 +204,16 @@ check_modes("${root}" "${root}/${BINDIR}/vemiro")
 file(READ "${root}/${entry_path}" first_entry)
 set(first_listed "${listed}")
 
+# A menu entry of other text standing at the entry's place is installed over, and said so.
+file(WRITE "${root}/${entry_path}" "[Desktop Entry]\nName=Un altro\n")
+install_build("${root}")
+file(READ "${root}/${entry_path}" entry)
+string(FIND "${install_output}" "-- Installing: ${root}/${entry_path}\n" installing)
+if(installing EQUAL -1 OR NOT entry STREQUAL first_entry)
+  message(FATAL_ERROR "over an entry of other text, the install said\n${install_output}\n"
+                      "the menu entry is\n${entry}")
+endif()
+
 # Installed again, nothing changes: every file, the menu entry too, is reported "Up-to-date" and
 # listed in the manifest as before.
 install_build("${root}")
