@@ -1,3 +1,4 @@
+// The test guards: removal takes only what was made; an own home puts HOME back as it was.
 #include "filebytes.h"
 #include "temporaryhome.h"
 
