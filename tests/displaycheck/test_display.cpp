@@ -622,7 +622,9 @@ private slots:
 
     // An X server resetting as the program connects closes the connection before the program's
     // first write: the display does not answer, and the program lives on to say so, its handling
-    // of SIGPIPE and its signal mask as they were.
+    // of SIGPIPE and its signal mask as they were. SIGPIPE is not blocked as a program starts,
+    // and the checks the earlier tests made must have left it so: a check that kept it blocked
+    // would otherwise hide one that does here.
     void resettingXServerDoesNotAnswer()
     {
         QTemporaryDir folder;
@@ -632,13 +634,14 @@ private slots:
                             {"XAUTHORITY", server.authority()},
                             {"WAYLAND_DISPLAY", {}},
                             {"QT_QPA_PLATFORM", {}}};
-        // As a program starts: the signal would end it.
+        // As a program starts: the signal, not blocked, would end it.
+        sigset_t maskBefore;
+        pthread_sigmask(SIG_BLOCK, nullptr, &maskBefore);
+        QCOMPARE(sigismember(&maskBefore, SIGPIPE), 0);
         struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
         struct sigaction saved = {};
         QCOMPARE(sigaction(SIGPIPE, &byDefault, &saved), 0);
-        sigset_t maskBefore;
-        pthread_sigmask(SIG_BLOCK, nullptr, &maskBefore);
         QString message;
         const bool missing = runCheck({"vemiro"}, &message);
         struct sigaction after = {};
@@ -651,7 +654,7 @@ private slots:
         QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo \"" +
                                           server.display() + "\" (DISPLAY) non risponde.");
         QVERIFY(after.sa_handler == SIG_DFL);
-        QCOMPARE(sigismember(&maskAfter, SIGPIPE), sigismember(&maskBefore, SIGPIPE));
+        QCOMPARE(sigismember(&maskAfter, SIGPIPE), 0);
         QCOMPARE(sigismember(&pending, SIGPIPE), 0);
     }
 
