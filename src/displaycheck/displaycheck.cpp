@@ -327,10 +327,12 @@ DisplayCheck::DisplayCheck(int argc, char* argv[], PluginReader readPlatformPlug
     }
     facts.waylandName = qgetenv("WAYLAND_DISPLAY");
     const QByteArray pluginPath = given.pluginPath.value_or(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"));
-    facts.platformPlugins = [this, readPlatformPlugins, pluginPath] {
-        if (!platformPlugins)
-            platformPlugins = readPlatformPlugins(platformPluginFolders(pluginPath));
-        return *platformPlugins;
+    // Called from the const missing() and message(): it sees the check as const.
+    facts.platformPlugins = [check = static_cast<const DisplayCheck*>(this), readPlatformPlugins,
+                             pluginPath] {
+        if (!check->platformPlugins)
+            check->platformPlugins = readPlatformPlugins(platformPluginFolders(pluginPath));
+        return *check->platformPlugins;
     };
     // Until asked, a display counts as silent: a platform needing none (the tests' off screen
     // one) asks nothing, and the X display is connected to only when nothing else would do.
