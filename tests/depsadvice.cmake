@@ -1,11 +1,14 @@
 # scripts/deps run by a user who cannot install: with no sudo, with a sudo that refuses this user,
 # or with one that lets the user in for other commands but not apt-get, it names the missing
 # packages, the command to install them as root and the script to run again as the user started
-# it, and installs nothing; a sudo that lets the user run apt-get installs them. A sudo that lets
-# the user run apt-get but did not get the password (no terminal to ask for it on, a password
-# mistyped, not typed in time or not given) is named as the cause, with no advice to install as
-# root. The system's commands are stood in for by small scripts; the user's language is Italian,
-# in which sudo's messages are translated.
+# it, and installs nothing; a sudo that lets the user run apt-get installs them, with
+# DEBIAN_FRONTEND=noninteractive reaching apt-get through sudo's reset of the environment where
+# its rules let the user run env (as "ALL" does), and without it where they let the user run
+# apt-get only; root installs them without sudo. A sudo that lets the user run apt-get but did
+# not get the password (no terminal to ask for it on, a password mistyped, not typed in time or
+# not given) is named as the cause, with no advice to install as root. The system's commands are
+# stood in for by small scripts; the user's language is Italian, in which sudo's messages are
+# translated.
 # Usage: cmake -DSOURCE=<source folder> -DWORK=<folder> -P depsadvice.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -20,20 +23,24 @@ stand_in(dpkg-query "case \"$*\" in
   *libzip-dev* | *libreoffice-writer-nogui* | *poppler-utils* | *python3*) exit 1 ;;
   *) echo 'install ok installed' ;;
 esac")
-# Records what it was asked, and whether through sudo (which sets SUDO_USER), beside its folder.
-stand_in(apt-get [[echo "${SUDO_USER:-without sudo}: $*" >>"${0%/*}/../apt-get.log"]])
+# Records what it was asked, whether through sudo (which sets SUDO_USER), and DEBIAN_FRONTEND,
+# beside its folder.
+stand_in(apt-get [[echo "${SUDO_USER:-without sudo}, DEBIAN_FRONTEND=${DEBIAN_FRONTEND-}: $*" \
+  >>"${0%/*}/../apt-get.log"]])
 # Nothing else of the system is seen: a real sudo must not stand behind "no sudo", nor the word
 # processor behind the printout check's missing tools.
-foreach(tool grep dirname realpath)
+foreach(tool grep dirname realpath env)
   find_program(${tool}_program ${tool} REQUIRED)
   file(CREATE_LINK ${${tool}_program} ${WORK}/bin/${tool} SYMBOLIC)
 endforeach()
 
 # Stand-ins for sudo as it answers "sudo -l COMMAND" (the command's path and 0 when it is let run,
 # nothing and 1 otherwise; a command refused: its message and 1): a user it refuses, one it lets
-# run ls only, one it lets run anything, and one it lets run anything once it has the password,
-# which it has no terminal to ask for on, or which was mistyped, not typed in time or not given
-# (an askpass window closed). Its messages are in English only in the C locale.
+# run ls only, one it lets run apt-get only, one it lets run anything, and one it lets run
+# anything once it has the password, which it has no terminal to ask for on, or which was
+# mistyped, not typed in time or not given (an askpass window closed). Its messages are in English
+# only in the C locale. A command it runs gets a new environment, as with sudo's env_reset: only
+# SUDO_USER and the PATH.
 set(options [[
 list=""
 while [ $# -gt 0 ]; do
@@ -44,6 +51,9 @@ done
 says() {
   if [ "$LC_ALL" = C ]; then echo "$1" >&2; else echo "$2" >&2; fi
   exit 1
+}
+run_as_root() {
+  exec env -i SUDO_USER=tester PATH="$PATH" "$@"
 }]])
 string(CONCAT refused "${options}\n" [[
 says "Sorry, user tester may not run sudo on vemiro." \
@@ -57,9 +67,18 @@ ls | /usr/bin/ls) [ -n "$list" ] && echo "/usr/bin/$*" || exec "$@" ;;
   exit 1
   ;;
 esac]])
+string(CONCAT only_apt_get "${options}\n" [[
+case "$1" in
+apt-get | /usr/bin/apt-get) [ -n "$list" ] && echo "/usr/bin/$*" || run_as_root "$@" ;;
+*)
+  [ -n "$list" ] && exit 1
+  echo "Sorry, user tester is not allowed to execute '/usr/bin/$*' as root on vemiro." >&2
+  exit 1
+  ;;
+esac]])
 string(CONCAT allowed "${options}\n" [[
 [ -n "$list" ] && { echo "/usr/bin/$*"; exit 0; }
-SUDO_USER=tester exec "$@"]])
+run_as_root "$@"]])
 string(CONCAT no_terminal "${options}\n" [[
 says "sudo: a terminal is required to read the password; either use the -S option to read \
 from standard input or configure an askpass helper" \
@@ -73,13 +92,17 @@ string(CONCAT not_given "${options}\n" [[
 says "sudo: no password was provided" "sudo: non è stata fornita alcuna password"]])
 
 set(missing "These packages are missing: libzip-dev\n")
-set(as_root "su -c 'apt-get update && apt-get install --no-install-recommends libzip-dev'")
+set(as_root "su -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install \
+--no-install-recommends libzip-dev'")
 set(again "then run again: scripts/test\n")
 foreach(case "no sudo" "sudo refused" "sudo lets in but refuses apt-get" "sudo lets apt-get run"
-             "no terminal for the password" "password mistyped" "password not typed in time"
-             "password not given")
+             "sudo lets apt-get run, not env" "root" "no terminal for the password"
+             "password mistyped" "password not typed in time" "password not given")
   file(REMOVE ${WORK}/bin/sudo ${WORK}/apt-get.log)
+  stand_in(id "echo 1000")
   set(exit 1)
+  # Who installed, and the DEBIAN_FRONTEND apt-get saw.
+  set(installer "tester, DEBIAN_FRONTEND=noninteractive")
   if(case STREQUAL "no sudo")
     set(texts "${missing}" "sudo is not available" "${as_root}" "${again}")
   elseif(case STREQUAL "sudo refused")
@@ -93,6 +116,16 @@ foreach(case "no sudo" "sudo refused" "sudo lets in but refuses apt-get" "sudo l
   elseif(case STREQUAL "sudo lets apt-get run")
     stand_in(sudo "${allowed}")
     set(exit 0)
+    set(texts "!These packages are missing")
+  elseif(case STREQUAL "sudo lets apt-get run, not env")
+    stand_in(sudo "${only_apt_get}")
+    set(exit 0)
+    set(installer "tester, DEBIAN_FRONTEND=")
+    set(texts "!These packages are missing")
+  elseif(case STREQUAL "root")
+    stand_in(id "echo 0")
+    set(exit 0)
+    set(installer "without sudo, DEBIAN_FRONTEND=noninteractive")
     set(texts "!These packages are missing")
   elseif(case STREQUAL "no terminal for the password")
     stand_in(sudo "${no_terminal}")
@@ -110,17 +143,19 @@ foreach(case "no sudo" "sudo refused" "sudo lets in but refuses apt-get" "sudo l
               "run again: scripts/test\n" "!su -c" "!does not let")
   endif()
   expect_run(NAME ${case} EXIT ${exit}
-             COMMAND env -u LC_ALL -u LANGUAGE LANG=it_IT.UTF-8 PATH=${WORK}/bin /bin/sh
+             COMMAND env -u LC_ALL -u LANGUAGE -u DEBIAN_FRONTEND LANG=it_IT.UTF-8
+                     PATH=${WORK}/bin /bin/sh
                      ${SOURCE}/scripts/deps --for scripts/test
              TEXTS ${texts})
   set(installed "")
   if(EXISTS ${WORK}/apt-get.log)
     file(READ ${WORK}/apt-get.log installed)
   endif()
-  if(exit EQUAL 0 AND NOT installed STREQUAL "tester: update -qq
-tester: install -y -qq --no-install-recommends libzip-dev
+  if(exit EQUAL 0 AND NOT installed STREQUAL "${installer}: update -qq
+${installer}: install -y -qq --no-install-recommends libzip-dev
 ")
-    message(FATAL_ERROR "${case}: expected libzip-dev installed through sudo, got:\n${installed}")
+    message(FATAL_ERROR "${case}: expected libzip-dev installed by \"${installer}\", got:\n"
+                        "${installed}")
   elseif(exit EQUAL 1 AND installed)
     message(FATAL_ERROR "${case}: expected no install, got:\n${installed}")
   endif()

@@ -108,10 +108,13 @@ function(only_folder_stays expected removed)
   endif()
   set(homes "${homes}" PARENT_SCOPE)
 endfunction()
-# Once the process, the last of its run, is killed and has ended, the next launcher leaves nothing.
+# Once the process, the last of its run, is killed and has ended, and with it the launcher it ran
+# through if any (given after the message), the next launcher leaves nothing.
 function(cleared_once_ended pid message)
   run_sh("kill -KILL ${pid}")
-  wait_ended(${pid})
+  foreach(ended ${pid} ${ARGN})
+    wait_ended(${ended})
+  endforeach()
   next_launcher()
   file(GLOB left "${WORK}/tmp/*")
   if(left)
@@ -123,22 +126,27 @@ set(launcher "")
 set(child "")
 
 # A relative TMPDIR is taken from the folder the launcher starts in: the command sees absolute
-# paths inside its run's folder, which still hold once it has changed folder.
+# paths inside its run's folder, which still hold once it has changed folder. The run's folder is
+# compared with WORK as the file system resolves both: WORK may be reached through a symbolic
+# link (a checkout opened by a link's path), and the shell names its folder by the real path.
 set(ENV{TMPDIR} tmp)
 execute_process(
   COMMAND "${OWNHOME}" sh -c [[cd / && test -d "$HOME" && test -d "$TMPDIR" &&
                              test -d "$XDG_RUNTIME_DIR" &&
-                             printf '%s\n' "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"]]
+                             printf '%s\n' "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR" &&
+                             cd "$HOME/.." && pwd -P]]
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE seen)
 set(ENV{TMPDIR} "${WORK}/tmp")
 string(REGEX MATCHALL "[^\n]+" seen "${seen}")
 list(LENGTH seen count)
-if(NOT result EQUAL 0 OR NOT count EQUAL 3)
+if(NOT result EQUAL 0 OR NOT count EQUAL 4)
   fail("with TMPDIR=tmp the command did not find its folders (${result}): ${seen}")
 endif()
+list(POP_BACK seen real_run)
 list(GET seen 0 home)
 get_filename_component(run "${home}" DIRECTORY)
-string(FIND "${run}" "${WORK}/tmp/vemiro-test." at)
+file(REAL_PATH "${WORK}/tmp" real_tmp)
+string(FIND "${real_run}" "${real_tmp}/vemiro-test." at)
 if(NOT at EQUAL 0 OR NOT seen STREQUAL "${run}/home;${run}/tmp;${run}/runtime")
   fail("with TMPDIR=tmp the command's folders are not those of its run in ${WORK}/tmp: ${seen}")
 endif()
@@ -164,6 +172,10 @@ set(launcher ${out})
 run_sh([[i=0; until [ -s "$1" ]; do i=$((i + 1)); [ $i -lt 600 ] || exit 1; sleep 0.1; done
          cat "$1"]] "${WORK}/child")
 set(child ${out})
+# The launcher the program runs through, its parent: it holds the run's lock until it has ended,
+# a moment after its program.
+run_sh([[s=$(cat "/proc/$1/stat") && s=${s##*) } && set -- $s && echo "$2"]] ${child})
+set(inner ${out})
 only_folder_stays("the running launcher's folder alone"
                   "the next launcher removed the home of one still running")
 run_sh("kill -KILL ${launcher}")
@@ -172,7 +184,7 @@ next_launcher()
 if(NOT EXISTS "${homes}")
   fail("the next launcher removed a home whose program still runs")
 endif()
-cleared_once_ended(${child} "left behind by a launcher killed with its program")
+cleared_once_ended(${child} "left behind by a launcher killed with its program" ${inner})
 
 # A run folder of another user, its lock free, stays with everything in it: a launcher run by root
 # would otherwise clear the runs of every user. One of this user's goes. Only root can give a

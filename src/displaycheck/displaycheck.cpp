@@ -123,10 +123,20 @@ QByteArray waylandDisplay(const DisplayFacts& facts)
     return facts.waylandName.isEmpty() ? QByteArray("wayland-0") : facts.waylandName;
 }
 
-QString quoted(const QByteArray& name, const QByteArray& source)
+// A display's name, and in brackets where it came from.
+QString quoted(const QByteArray& name, const QString& source)
 {
-    return QStringLiteral("\"%1\" (%2)")
-        .arg(QString::fromLocal8Bit(name), QString::fromLatin1(source));
+    return QStringLiteral("\"%1\" (%2)").arg(QString::fromLocal8Bit(name), source);
+}
+
+// The Wayland display tried: the default name is not WAYLAND_DISPLAY's, which is not set.
+QString quotedWayland(const DisplayFacts& facts)
+{
+    return quoted(waylandDisplay(facts),
+                  facts.waylandName.isEmpty()
+                      ? QStringLiteral("il nome predefinito, provato perché WAYLAND_DISPLAY non "
+                                       "è impostata")
+                      : QStringLiteral("WAYLAND_DISPLAY"));
 }
 
 // Why no display was there, after "Nessuno schermo disponibile".
@@ -145,8 +155,8 @@ QString whyMissing(const Tried& tried, const DisplayFacts& facts)
                                                         ? QStringLiteral("non è impostata")
                                                         : QStringLiteral("non sono impostate"));
 
-    const QString x11 = quoted(facts.x11Name, facts.x11Source);
-    const QString wayland = quoted(waylandDisplay(facts), "WAYLAND_DISPLAY");
+    const QString x11 = quoted(facts.x11Name, QString::fromLatin1(facts.x11Source));
+    const QString wayland = quotedWayland(facts);
     // Whether it answers or not, the toolkit cannot use a Wayland display without the plugin.
     const bool waylandUnusable = waylandFailed && !waylandUsable(tried, facts);
     const bool waylandSilent = tried.wayland == DisplayState::silent && !waylandUnusable;
@@ -327,10 +337,12 @@ DisplayCheck::DisplayCheck(int argc, char* argv[], PluginReader readPlatformPlug
     }
     facts.waylandName = qgetenv("WAYLAND_DISPLAY");
     const QByteArray pluginPath = given.pluginPath.value_or(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH"));
-    facts.platformPlugins = [this, readPlatformPlugins, pluginPath] {
-        if (!platformPlugins)
-            platformPlugins = readPlatformPlugins(platformPluginFolders(pluginPath));
-        return *platformPlugins;
+    // Called from the const missing() and message(): it sees the check as const.
+    facts.platformPlugins = [check = static_cast<const DisplayCheck*>(this), readPlatformPlugins,
+                             pluginPath] {
+        if (!check->platformPlugins)
+            check->platformPlugins = readPlatformPlugins(platformPluginFolders(pluginPath));
+        return *check->platformPlugins;
     };
     // Until asked, a display counts as silent: a platform needing none (the tests' off screen
     // one) asks nothing, and the X display is connected to only when nothing else would do.

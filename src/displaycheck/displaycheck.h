@@ -111,7 +111,9 @@ private:
 
     PlatformAsked platform;
     DisplayFacts facts;
-    std::optional<QByteArrayList> platformPlugins; // once read
+    // Read at most once, on the first call of facts.platformPlugins, which missing() and
+    // message() make on a check that may be const: a cache, so mutable.
+    mutable std::optional<QByteArrayList> platformPlugins;
     xcb_connection_t* x11 = nullptr;
 };
 

@@ -72,9 +72,12 @@ std::optional<Listino> aprilistino(QString* message)
     const QString name = QString::fromLatin1(fileListino);
     const QString path = findDataFile(name);
     if (path.isEmpty()) {
-        *message = QStringLiteral("Il file %1 non è stato trovato nella cartella corrente né in "
-                                  "quella del programma: il listino è vuoto.")
-                       .arg(name);
+        QStringList folders;
+        for (const QString& folder : dataFileFolders())
+            folders << u'"' + QDir::toNativeSeparators(QDir::cleanPath(folder)) + u'"';
+        *message = QStringLiteral("Il file %1 non è stato trovato in nessuna delle cartelle in cui "
+                                  "viene cercato (%2): il listino è vuoto.")
+                       .arg(name, folders.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     FileError error;

@@ -33,8 +33,8 @@ inline constexpr const char* fileListino = "listino.txt";
 // Italian.
 std::optional<Listino> leggilistino(const QByteArray& bytes, QString* fault);
 
-// Finds "listino.txt" (current folder, program's folder, installed data) and reads it. A missing,
-// unreadable or malformed file gives nothing, with a message naming the file and the fault.
+// Finds "listino.txt" (findDataFile) and reads it. A missing, unreadable or malformed file gives
+// nothing, with a message naming the file and the fault; a missing one, every folder looked in.
 std::optional<Listino> aprilistino(QString* message);
 
 } // namespace vemiro::guide

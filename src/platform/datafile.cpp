@@ -179,25 +179,43 @@ QString documentsFolder()
     return choice.path;
 }
 
-QString findDataFile(const QString& fileName)
+QStringList dataFileFolders()
 {
-    return findDataFile(fileName, QDir::currentPath(), QCoreApplication::applicationDirPath());
+    return dataFileFolders(QDir::currentPath(), QCoreApplication::applicationDirPath());
 }
 
-QString findDataFile(const QString& fileName, const QString& currentFolder,
-                     const QString& programFolder)
+QStringList dataFileFolders(const QString& currentFolder, const QString& programFolder)
 {
     // The installed data folder is found from the program, so the program runs from whatever
     // prefix it was installed (or copied) to.
-    const QStringList folders = {
-        currentFolder, programFolder,
-        QDir(programFolder).filePath(QString::fromUtf8(build::dataDirFromProgram))};
+    return {currentFolder, programFolder,
+            QDir(programFolder).filePath(QString::fromUtf8(build::dataDirFromProgram))};
+}
+
+namespace
+{
+
+QString firstHolding(const QString& fileName, const QStringList& folders)
+{
     for (const QString& folder : folders) {
         const QFileInfo info(QDir(folder), fileName);
         if (info.isFile())
             return info.absoluteFilePath();
     }
     return {};
+}
+
+} // namespace
+
+QString findDataFile(const QString& fileName)
+{
+    return firstHolding(fileName, dataFileFolders());
+}
+
+QString findDataFile(const QString& fileName, const QString& currentFolder,
+                     const QString& programFolder)
+{
+    return firstHolding(fileName, dataFileFolders(currentFolder, programFolder));
 }
 
 } // namespace vemiro

@@ -3,6 +3,7 @@
 #include "itemfile.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vemiro
@@ -53,8 +54,13 @@ struct DocumentsFolderChoice {
 };
 DocumentsFolderChoice documentsFolderChoice();
 
-// Finds a file the program looks up by fixed name: the current folder, the program's folder,
-// then the installed data folder beside it (`<prefix>/share/vemiro` for `<prefix>/bin/vemiro`).
+// The folders a file the program looks up by fixed name is searched in, in order: the current
+// folder, the program's folder, then the installed data folder beside it (`<prefix>/share/vemiro`
+// for `<prefix>/bin/vemiro`). A message saying such a file was not found names these.
+QStringList dataFileFolders();
+QStringList dataFileFolders(const QString& currentFolder, const QString& programFolder);
+
+// Finds a file the program looks up by fixed name in the first of dataFileFolders() holding it.
 // Empty when none holds it.
 QString findDataFile(const QString& fileName);
 QString findDataFile(const QString& fileName, const QString& currentFolder,

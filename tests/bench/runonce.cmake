@@ -10,6 +10,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/expectrun.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tmp ${WORK}/json)
 set(ENV{TMPDIR} ${WORK}/tmp)
+# WORK as the file system resolves it. It may be reached through a symbolic link (a checkout
+# opened by a link's path), while the shell names the folder it starts in by its real path: what
+# the run takes from there (a relative folder, a relative TMPDIR) is named so.
+file(REAL_PATH ${WORK} real_work)
 
 file(WRITE ${WORK}/json/ran.json [=[{
   "context": {"executable": "stand-in", "host_name": "test"},
@@ -33,8 +37,10 @@ file(WRITE ${WORK}/json/none.json [=[{
 }
 ]=])
 
-# What each stand-in does once it has found where its results go ($out).
-set(body_ran "cp '${WORK}/json/ran.json' \"$out\"; echo \"$HOME $TMPDIR\" >>'${WORK}/seen'")
+# What each stand-in does once it has found where its results go ($out). The sound one writes
+# its home and temporary folder as the file system resolves them, to be compared with real_work.
+set(body_ran "cp '${WORK}/json/ran.json' \"$out\"
+echo \"$(cd \"$HOME\" && pwd -P) $(cd \"$TMPDIR\" && pwd -P)\" >>'${WORK}/seen'")
 set(body_error "cp '${WORK}/json/error.json' \"$out\"")
 set(body_noresults "exit 0")
 set(body_emptyfile ": >\"$out\"")
@@ -126,7 +132,7 @@ function(expect_sound case)
   file(STRINGS ${WORK}/seen seen)
   list(LENGTH seen count)
   foreach(line ${seen})
-    set(inside "${WORK}/tmp/vemiro-run-once[^/ ]*/tmp")
+    set(inside "${real_work}/tmp/vemiro-run-once[^/ ]*/tmp")
     if(NOT line MATCHES "^${inside}/[^ ]+ ${inside}(/[^ ]+)?$")
       message(FATAL_ERROR "${case}: a program ran with its home and temporary folder at ${line}")
     endif()
@@ -235,7 +241,7 @@ foreach(list "" "\n\n")
   expect("empty list" "nothing" 1 "nothing/bench/programs.txt names no benchmark program")
 endforeach()
 file(MAKE_DIRECTORY ${WORK}/unlisted/bench)
-expect("no list" "unlisted" 1 "no list of benchmark programs in ${WORK}/unlisted/bench")
+expect("no list" "unlisted" 1 "no list of benchmark programs in ${real_work}/unlisted/bench")
 expect("no folder" "absent" 1 "no build folder absent")
 
 # The run stopped by a signal while a program runs: it ends with the signal's status, and the

@@ -284,30 +284,33 @@ private slots:
             << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
                "risponde.";
         // Asked for by name without WAYLAND_DISPLAY, Wayland is "wayland-0", as the toolkit
-        // finds it; the default tries Wayland only where WAYLAND_DISPLAY is set.
+        // finds it, named as the default, not as WAYLAND_DISPLAY's; the default platforms try
+        // Wayland only where WAYLAND_DISPLAY is set.
+        const QString zero = QStringLiteral("\"wayland-0\" (il nome predefinito, provato perché "
+                                            "WAYLAND_DISPLAY non è impostata)");
         QTest::newRow("Wayland asked for, WAYLAND_DISPLAY not set, wayland-0 gone")
             << QByteArray("wayland")
             << waylandUnset(facts(State::answers, State::notNamed), State::silent)
-            << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
-               "risponde.";
+            << QStringLiteral("Nessuno schermo disponibile: lo schermo %1 non risponde.").arg(zero);
         // One Wayland platform of the list has its plugin: the display is what is missing.
         QTest::newRow("two Wayland platforms, one with its plugin, wayland-0 gone")
             << QByteArray("wayland-egl;wayland")
             << waylandUnset(facts(State::answers, State::notNamed), State::silent)
-            << "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
-               "risponde.";
+            << QStringLiteral("Nessuno schermo disponibile: lo schermo %1 non risponde.").arg(zero);
         QTest::newRow("list of both, WAYLAND_DISPLAY not set, both gone")
             << QByteArray("wayland;xcb")
             << waylandUnset(facts(State::silent, State::notNamed), State::silent)
-            << "Nessuno schermo disponibile: gli schermi \":98\" (DISPLAY) e \"wayland-0\" "
-               "(WAYLAND_DISPLAY) non rispondono.";
+            << QStringLiteral("Nessuno schermo disponibile: gli schermi \":98\" (DISPLAY) e %1 non "
+                              "rispondono.")
+                   .arg(zero);
         // X11 is tried too: the package would not bring a display.
         QTest::newRow("list of both without the Wayland plugin, wayland-0 gone, X11 gone")
             << QByteArray("wayland;xcb")
             << waylandUnset(facts(State::silent, State::notNamed, xcbOnly), State::silent)
-            << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde; Vemiro "
-               "non può usare lo schermo Wayland \"wayland-0\" (WAYLAND_DISPLAY) e ha bisogno di "
-               "uno schermo X (DISPLAY).";
+            << QStringLiteral("Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non "
+                              "risponde; Vemiro non può usare lo schermo Wayland %1 e ha bisogno "
+                              "di uno schermo X (DISPLAY).")
+                   .arg(zero);
         QTest::newRow("default, WAYLAND_DISPLAY not set, wayland-0 there, X11 gone")
             << QByteArray() << waylandUnset(facts(State::silent, State::notNamed), State::answers)
             << "Nessuno schermo disponibile: lo schermo \":98\" (DISPLAY) non risponde.";
@@ -514,8 +517,8 @@ private slots:
             }
             // Without WAYLAND_DISPLAY the toolkit connects to "wayland-0" in XDG_RUNTIME_DIR.
             const QString zeroGone = QStringLiteral(
-                "Nessuno schermo disponibile: lo schermo \"wayland-0\" (WAYLAND_DISPLAY) non "
-                "risponde.");
+                "Nessuno schermo disponibile: lo schermo \"wayland-0\" (il nome predefinito, "
+                "provato perché WAYLAND_DISPLAY non è impostata) non risponde.");
             Environment unset{{"WAYLAND_DISPLAY", {}}};
             QVERIFY(runCheck({"vemiro"}, &message));
             QCOMPARE(QString::fromUtf8(secondLine(message)), zeroGone);
@@ -622,7 +625,9 @@ private slots:
 
     // An X server resetting as the program connects closes the connection before the program's
     // first write: the display does not answer, and the program lives on to say so, its handling
-    // of SIGPIPE and its signal mask as they were.
+    // of SIGPIPE and its signal mask as they were. SIGPIPE is not blocked as a program starts,
+    // and the checks the earlier tests made must have left it so: a check that kept it blocked
+    // would otherwise hide one that does here.
     void resettingXServerDoesNotAnswer()
     {
         QTemporaryDir folder;
@@ -632,13 +637,14 @@ private slots:
                             {"XAUTHORITY", server.authority()},
                             {"WAYLAND_DISPLAY", {}},
                             {"QT_QPA_PLATFORM", {}}};
-        // As a program starts: the signal would end it.
+        // As a program starts: the signal, not blocked, would end it.
+        sigset_t maskBefore;
+        pthread_sigmask(SIG_BLOCK, nullptr, &maskBefore);
+        QCOMPARE(sigismember(&maskBefore, SIGPIPE), 0);
         struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
         struct sigaction saved = {};
         QCOMPARE(sigaction(SIGPIPE, &byDefault, &saved), 0);
-        sigset_t maskBefore;
-        pthread_sigmask(SIG_BLOCK, nullptr, &maskBefore);
         QString message;
         const bool missing = runCheck({"vemiro"}, &message);
         struct sigaction after = {};
@@ -651,7 +657,7 @@ private slots:
         QCOMPARE(secondLine(message), "Nessuno schermo disponibile: lo schermo \"" +
                                           server.display() + "\" (DISPLAY) non risponde.");
         QVERIFY(after.sa_handler == SIG_DFL);
-        QCOMPARE(sigismember(&maskAfter, SIGPIPE), sigismember(&maskBefore, SIGPIPE));
+        QCOMPARE(sigismember(&maskAfter, SIGPIPE), 0);
         QCOMPARE(sigismember(&pending, SIGPIPE), 0);
     }
 

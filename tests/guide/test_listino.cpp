@@ -1,7 +1,10 @@
 // The price list file: what it reads, what it refuses, finding it by name.
+#include "buildsettings.h"
 #include "guide/listino.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,7 +130,8 @@ private slots:
         QCOMPARE(reported, fault);
     }
 
-    // The file is looked up by name; missing or bad, the message names it.
+    // The file is looked up by name; missing, the message names every folder it was looked for
+    // in: the current one, the program's and the installed data folder; bad, it names the file.
     void opensByName()
     {
         QTemporaryDir folder;
@@ -135,9 +139,14 @@ private slots:
         QDir::setCurrent(folder.path());
         QString message;
         QVERIFY(!aprilistino(&message));
-        QCOMPARE(message, QStringLiteral("Il file listino.txt non è stato trovato nella cartella "
-                                         "corrente né in quella del programma: il listino è "
-                                         "vuoto."));
+        const QString program = QCoreApplication::applicationDirPath();
+        QCOMPARE(message,
+                 QStringLiteral("Il file listino.txt non è stato trovato in nessuna delle cartelle "
+                                "in cui viene cercato (\"%1\", \"%2\", \"%3\"): il listino è "
+                                "vuoto.")
+                     .arg(QFileInfo(folder.path()).canonicalFilePath(), program,
+                          QDir::cleanPath(program + u'/' +
+                                          QString::fromUtf8(build::dataDirFromProgram))));
 
         QFile file(folder.filePath(QStringLiteral("listino.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));

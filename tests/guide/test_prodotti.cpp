@@ -1,4 +1,5 @@
 // The price list window: paging, closing, a bad file, its export as a table, links, captions.
+#include "buildsettings.h"
 #include "guide/prodotti.h"
 #include "guide/sommario.h"
 #include "guidefixture.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -157,9 +159,14 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString path =
             QDir::toNativeSeparators(fixture.folder.filePath(QStringLiteral("listino.txt")));
-        QTest::newRow("missing") << QByteArray()
-                                 << "Il file listino.txt non è stato trovato nella cartella "
-                                    "corrente né in quella del programma: il listino è vuoto.";
+        const QString program = QCoreApplication::applicationDirPath();
+        QTest::newRow("missing")
+            << QByteArray()
+            << QStringLiteral("Il file listino.txt non è stato trovato in nessuna delle cartelle "
+                              "in cui viene cercato (\"%1\", \"%2\", \"%3\"): il listino è vuoto.")
+                   .arg(QFileInfo(fixture.folder.path()).canonicalFilePath(), program,
+                        QDir::cleanPath(program + u'/' +
+                                        QString::fromUtf8(build::dataDirFromProgram)));
         QTest::newRow("N = 101") << QByteArray("\"T\",101\r\n")
                                  << "Il listino \"" + path +
                                         "\" non può essere letto: il numero dei prodotti, "

@@ -278,7 +278,7 @@ private slots:
     // named it, as typed; Wayland asked for without the toolkit's plugin gets one naming what
     // asked for it, WAYLAND_DISPLAY set or not. With the plugin (a stand-in here), Wayland asked
     // for without WAYLAND_DISPLAY gets the message naming "wayland-0", which the toolkit would
-    // connect to then, and which a compositor that ended left behind here.
+    // connect to then, and which a compositor that ended left behind here, as the default name.
     void displayTriedGetsTheMessage_data()
     {
         QTest::addColumn<QString>("display"); // DISPLAY
@@ -332,7 +332,8 @@ private slots:
                                           QStringLiteral("-platform wayland"));
         const QString zeroGone =
             firstLine + QStringLiteral("Nessuno schermo disponibile: lo schermo \"wayland-0\" "
-                                       "(WAYLAND_DISPLAY) non risponde.\n");
+                                       "(il nome predefinito, provato perché WAYLAND_DISPLAY "
+                                       "non è impostata) non risponde.\n");
         QTest::newRow("Wayland asked for by QT_QPA_PLATFORM with its plugin, at an X desktop")
             << QStringLiteral("%1") << QStringList() << QByteArray("wayland") << false << true
             << zeroGone;
