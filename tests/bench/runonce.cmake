@@ -126,13 +126,15 @@ file(WRITE ${WORK}/sound/bench/programs.txt "bench_ran\n\nbench_ran2")
 # Each program's home and temporary files are inside the run's own folder in the temporary
 # folder, which the run removes even when a program was killed and could not remove its home
 # itself.
+# The work folder as a pattern matching itself only: a path may hold '+', '(' or '.'.
+string(REGEX REPLACE "([][+.*?()^$|{}\\])" "\\\\\\1" real_work_pattern "${real_work}")
 function(expect_sound case)
   file(REMOVE ${WORK}/seen)
   expect(${case} "sound" 0 "all 2 benchmark programs ran every benchmark\n")
   file(STRINGS ${WORK}/seen seen)
   list(LENGTH seen count)
   foreach(line ${seen})
-    set(inside "${real_work}/tmp/vemiro-run-once[^/ ]*/tmp")
+    set(inside "${real_work_pattern}/tmp/vemiro-run-once[^/ ]*/tmp")
     if(NOT line MATCHES "^${inside}/[^ ]+ ${inside}(/[^ ]+)?$")
       message(FATAL_ERROR "${case}: a program ran with its home and temporary folder at ${line}")
     endif()
