@@ -28,7 +28,7 @@ QString linkTarget(const QString& path)
 // A new file with a short hidden name beside `target`: short, so that a name as long as the file
 // system takes, or a path at its limit, can still be saved. Made with the permissions new files
 // get (the umask applies).
-int createBeside(const QString& target, QString* made)
+int createBeside(const QString& target, QByteArray* made)
 {
     static constexpr char letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -41,7 +41,7 @@ int createBeside(const QString& target, QString* made)
         const int descriptor =
             ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
-            *made = folder + name;
+            *made = path;
             return descriptor;
         }
         if (errno != EEXIST)
@@ -81,13 +81,29 @@ bool syncToDisk(int descriptor)
 }
 
 // Gives the new file the permissions of the file it replaces.
-bool keepPermissions(int descriptor, const QString& target)
+bool keepPermissions(int descriptor, const QByteArray& target)
 {
     struct stat old {
     };
-    if (::stat(QFile::encodeName(target).constData(), &old) != 0)
+    if (::stat(target.constData(), &old) != 0)
         return errno == ENOENT;
     return ::fchmod(descriptor, old.st_mode & 07777) == 0;
+}
+
+// Fills the new file `made`, closes it and puts it in the place of `target`: 0, or the error
+// number of the first step that failed. The file is closed either way.
+int fillAndPlace(int descriptor, const QByteArray& bytes, const QByteArray& made,
+                 const QByteArray& target)
+{
+    const bool written = writeAll(descriptor, bytes) && keepPermissions(descriptor, target) &&
+                         syncToDisk(descriptor);
+    const int cause = written ? 0 : errno;
+    // A close that fails may be the first word of a write the disk refused (a network disk).
+    if (::close(descriptor) != 0 && written && errno != EINTR)
+        return errno;
+    if (!written)
+        return cause != 0 ? cause : EIO;
+    return ::rename(made.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -100,28 +116,15 @@ AtomicWrite writeAtomically(const QString& path, const QByteArray& bytes)
         result.errorNumber = errno == EROFS ? EROFS : EACCES;
         return result;
     }
-    QString temporary;
-    const int descriptor = createBeside(result.target, &temporary);
+    QByteArray made;
+    const int descriptor = createBeside(result.target, &made);
     if (descriptor < 0) {
         result.errorNumber = errno;
         return result;
     }
-    bool written = writeAll(descriptor, bytes) && keepPermissions(descriptor, result.target) &&
-                   syncToDisk(descriptor);
-    int cause = written ? 0 : errno;
-    // A close that fails may be the first word of a write the disk refused (a network disk).
-    if (::close(descriptor) != 0 && written && errno != EINTR) {
-        written = false;
-        cause = errno;
-    }
-    const QByteArray made = QFile::encodeName(temporary);
-    if (written && ::rename(made.constData(), target.constData()) != 0) {
-        written = false;
-        cause = errno;
-    }
-    if (!written) {
+    result.errorNumber = fillAndPlace(descriptor, bytes, made, target);
+    if (result.errorNumber != 0) {
         ::unlink(made.constData());
-        result.errorNumber = cause != 0 ? cause : EIO;
         return result;
     }
     // The new name on the disk too; a folder that cannot say so loses nothing written.

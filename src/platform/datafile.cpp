@@ -93,7 +93,7 @@ QString writeFailure(const QString& path, int errorNumber)
     default:
         break;
     }
-    // A file there but read-only is refused by the save itself, with no system call that fails.
+    // A file there but read-only is refused before anything is written, as its owner set it so.
     if (info.exists() && !info.isWritable())
         return QStringLiteral("non si hanno i permessi per scriverlo");
     if (errorNumber == EACCES || errorNumber == EPERM || !folder.isWritable())
